@@ -1,0 +1,33 @@
+// Root lookup: is a text a dictionary root of fitting usage, or a compound of
+// two roots (the first followed directly, or after one linking vowel, by the
+// second)? The answer is the translation, "FIRST~SECOND" for a compound, or
+// the empty text.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "dict/root_dictionary.h"
+#include "dict/sorted_index.h"
+#include "util/short_string.h"
+
+class RootLookup {
+public:
+    RootLookup(const RootDictionary& dictionary, const RootIndex& index, std::string_view linkingVowels,
+               bool noCompounds)
+        : dictionary_(dictionary), index_(index), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
+
+    Text LookupRoot(std::string_view text, std::uint8_t usage) const;
+    Text SplitCompound(std::string_view word, std::uint8_t usage) const;
+    Text LookupRootOrCompound(std::string_view word, std::uint8_t usage) const;
+
+    // Root searches made so far (each LookupRoot is one); for tests and benchmarks.
+    std::uint64_t Lookups() const { return lookups_; }
+
+private:
+    const RootDictionary& dictionary_;
+    const RootIndex& index_;
+    Text linkingVowels_;
+    bool noCompounds_;
+    mutable std::uint64_t lookups_ = 0;
+};

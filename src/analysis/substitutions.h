@@ -1,0 +1,31 @@
+// Spelling substitutions: rules "from/to" joined by "&" bring the ASCII
+// spellings of the accented letters ("^", "u~", "w") to the x-spelling of the
+// dictionaries before a word is analysed.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/text_file.h"
+#include "util/short_string.h"
+
+struct SubstitutionRule {
+    RuleText From;
+    RuleText To;
+};
+
+struct SubstitutionTable {
+    static constexpr int Capacity = 20;
+    std::array<SubstitutionRule, Capacity> Rules{};
+    int RuleCount = 0;
+};
+
+SubstitutionTable BuildSubstitutionTable(std::string_view rules);
+
+// Rewrites every occurrence of from by to; with smart set, an occurrence that
+// already reads as to ends the rule for the word.
+void ApplySubstitutionRule(Text& word, std::string_view from, std::string_view to, bool smart);
+
+// Applies every rule in table order. With a trace file, a changed word leaves
+// the line "OLD -> NEW" in it.
+void ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, TextFile* trace);

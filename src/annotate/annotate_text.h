@@ -1,0 +1,27 @@
+// The annotation loop: reads the input line by line, cuts each line into
+// separator runs and words, analyses every word and feeds the line pair;
+// shows the progress indicator and, at the end, the statistics line.
+#pragma once
+
+#include <cstdint>
+
+#include "util/short_string.h"
+
+struct RunContext;
+
+struct RunStatistics {
+    std::int64_t Recognised = 0;
+    std::int64_t Unknown = 0;
+    std::int64_t DistinctUnknown = 0;
+    std::int64_t Total = 0;
+};
+
+// Letters A-Z, a-z and the three characters ' ^ ~.
+constexpr bool IsWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '^' || c == '~';
+}
+
+// Takes the next separator run and the word after it off the front of line.
+void SplitNextToken(Text& line, Text& separators, Text& word);
+
+RunStatistics AnnotateText(RunContext& run);

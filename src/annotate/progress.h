@@ -1,0 +1,21 @@
+// The progress indicator: "Сделано: " and a percentage rewritten in place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/console.h"
+
+class Progress {
+public:
+    Progress(Console& console, bool show) : console_(console), show_(show) {}
+
+    void ProgressStart();
+    void ProgressUpdate(std::int64_t done, std::int64_t total);
+    void ProgressEnd();
+
+private:
+    Console& console_;
+    bool show_;
+    std::string shown_;  // the percentage on screen, to skip identical updates
+};

@@ -1,0 +1,110 @@
+// Command-line parsing and the help text.
+#include "app/command_line.h"
+
+#include <sys/stat.h>
+
+#include "app/errors.h"
+#include "util/cp866.h"
+#include "util/file_utils.h"
+
+namespace {
+
+constexpr auto kTooManyNames = Cp866("Слишком много имен файлов");
+constexpr auto kUnknownSwitch = Cp866("Неизвестный ключ /");
+constexpr auto kConsoleInput = Cp866("Ввод из стандартного канала. Нажмите <Ctrl-Z><Enter> для выхода");
+
+// Switch runs begin with "/", and so do absolute paths on this system. An
+// argument is taken as a file name when it holds a second "/" and what stands
+// before its last "/" is an existing directory (/home/me/text.txt), which no
+// valid run of switches looks like unless a one-letter directory is at the root.
+bool IsAbsoluteFileName(const std::string& arg) {
+    std::size_t last = arg.rfind('/');
+    if (last == 0 || last == std::string::npos) return false;
+    struct stat info {};
+    return ::stat(arg.substr(0, last).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+[[noreturn]] void UnknownSwitch(std::string_view rest) {
+    Text message(kUnknownSwitch.View());
+    message.Append(rest);
+    FatalError(message);
+}
+
+// One argument that begins with "/": the switches stand at every second
+// character, the one between two switches being skipped unseen.
+void ApplySwitchRun(std::string rest, RunSettings& settings) {
+    while (!rest.empty()) {
+        rest.erase(0, 1);
+        if (rest.empty()) UnknownSwitch(" ");
+        switch (LowerChar(rest[0])) {
+            case '1': settings.NoSourceLines = true; break;
+            case 'a': settings.NoAlignment = true; break;
+            case 'c': settings.NoCompounds = true; break;
+            case 'l': settings.NoLineSplitting = true; break;
+            case 'u': settings.WriteUnknown = true; break;
+            case 'd': settings.DebugMode = true; break;
+            case 'p': settings.ShowProgress = false; break;
+            case 's': settings.SmartSubstitution = false; break;
+            case 'x': settings.BlankLines = false; break;
+            case 'h':
+            case '?': settings.HelpRequested = true; break;
+            case 'i':
+                settings.ConfigName = std::string_view(rest).substr(1);
+                return;  // the rest of the argument is the name
+            case 'm':
+                if (rest.size() == 1) {
+                    settings.UnknownMark = "*";
+                } else {
+                    settings.UnknownMark = std::string_view(rest).substr(1, 1);
+                    rest.erase(0, 1);
+                }
+                break;
+            default: UnknownSwitch(rest);
+        }
+        rest.erase(0, 1);
+    }
+}
+
+}  // namespace
+
+bool IsConsoleName(std::string_view name) { return name.empty() || name == "con"; }
+
+RunSettings ParseCommandLine(const std::vector<std::string>& args, Console& console) {
+    RunSettings settings;
+    for (const std::string& arg : args) {
+        if (!arg.empty() && arg[0] == '/' && !IsAbsoluteFileName(arg)) {
+            ApplySwitchRun(arg, settings);
+        } else if (settings.InputName.Empty()) {
+            settings.InputName = arg;
+        } else if (settings.OutputName.Empty()) {
+            settings.OutputName = arg;
+        } else {
+            FatalError(kTooManyNames);
+        }
+    }
+    if (IsConsoleName(settings.InputName) || IsConsoleName(settings.OutputName)) settings.ShowProgress = false;
+    if (IsConsoleName(settings.InputName) && !settings.HelpRequested) {
+        settings.NoSourceLines = true;
+        console.WriteLine(kConsoleInput);
+    }
+    if (settings.NoSourceLines) settings.BlankLines = false;
+    return settings;
+}
+
+void ShowHelp(Console& console) {
+    static constexpr auto kHelp = Cp866(
+        "Значения ключей:"
+        "\r\n /1 - без исходного текста"
+        "\r\n /a - без выравнивания слов"
+        "\r\n /c - без разбора составных слов"
+        "\r\n /l - без разрезания длинных строк"
+        "\r\n /i<файл> - файл инициализации"
+        "\r\n /u - вывод нераспознанных слов"
+        "\r\n /d - отладочный вывод"
+        "\r\n /p - без указателя прогресса"
+        "\r\n /m<c> - пометка неизвестных слов"
+        "\r\n /s - без \"интеллектуальной замены\""
+        "\r\n /x - не разделять пустыми строками"
+        "\r\n /h или /? - вывод данного сообщения");
+    console.WriteLine(kHelp);
+}

@@ -1,0 +1,37 @@
+// Error stop, warning display and the memory-exhaustion hook.
+#include "app/errors.h"
+
+#include <new>
+
+#include "util/cp866.h"
+
+void FatalError(std::string_view message) { throw FatalStop{Text(message)}; }
+
+void ShowFatalError(Console& console, std::string_view message) {
+    static constexpr auto kError = Cp866("Ошибка");
+    console.Write(kError);
+    console.Write(": ");
+    console.WriteLine(message);
+    console.WaitForEnter();
+}
+
+void ShowWarning(Console& console, std::string_view text, std::int32_t number, std::string_view tail) {
+    static constexpr auto kWarning = Cp866("Внимание");
+    std::uint8_t saved = console.TextColour();
+    console.SetTextColour(Console::WarningColour);
+    console.Write(kWarning);
+    console.Write(": ");
+    console.Write(text);
+    if (number >= 0) {
+        console.WriteNumber(number);
+        console.Write(tail);
+    }
+    console.WriteLine();
+    console.SetTextColour(saved);
+}
+
+void OnHeapExhausted() {
+    // The program entry turns std::bad_alloc into the error stop with
+    // "Не хватает памяти"; the exception itself comes from the emergency pool.
+    throw std::bad_alloc();
+}

@@ -1,0 +1,11 @@
+// The run sequence: start-up (banner, command line, configuration, tables),
+// the annotation, shutdown. Returns the exit code of a run that was not
+// stopped; stops arrive as FatalStop, IoStop or std::bad_alloc.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+int RunMorvelin(Console& console, const std::vector<std::string>& args);

@@ -1,0 +1,49 @@
+// The affix table: the suffixes (in the order of their file) followed by the
+// prefixes (in the order of theirs), each with its position mark and level.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/console.h"
+#include "util/file_utils.h"
+#include "util/short_string.h"
+
+struct Configuration;
+
+enum AffixMark : std::uint8_t {
+    AffixAny = 0,    // mark ":": any position
+    AffixInner = 1,  // no mark: only after a suffix further out
+    AffixOuter = 2,  // mark ".": only the word-final suffix
+};
+
+enum AffixKind : std::uint8_t {
+    PrefixKind = 1,
+    SuffixKind = 2,
+};
+
+struct AffixEntry {
+    RootText Affix;
+    DescriptionText Description;
+    std::uint8_t Mark = AffixInner;
+    std::uint8_t Kind = SuffixKind;
+    std::int16_t Level = 0;
+};
+
+struct AffixTable {
+    static constexpr int Capacity = 100;
+
+    // Positions count from 1.
+    const AffixEntry& At(int position) const { return Entries[static_cast<std::size_t>(position - 1)]; }
+
+    std::array<AffixEntry, Capacity> Entries{};
+    std::int16_t PrefixCount = 0;
+    std::int16_t SuffixCount = 0;
+    std::int16_t AffixCount = 0;
+};
+
+// Loads the suffix dictionary, then the prefix dictionary, and applies the
+// old-format rule (no position mark in the suffix file: every mark becomes
+// AffixAny, with a warning). A file that cannot be opened and a 101st affix
+// stop the run.
+void LoadAffixDictionaries(AffixTable& table, const Configuration& config, FileUtilities& files, Console& console);

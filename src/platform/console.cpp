@@ -1,0 +1,112 @@
+// Console on standard error, and the Ctrl-Break handler.
+#include "platform/console.h"
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include "util/cp866.h"
+
+namespace {
+
+bool TerminalSpeaksUtf8() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a console that cannot be written to loses the text
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void OnBreak(int) {
+    static const char message[] = "^C\r\n";
+    ssize_t ignored = ::write(2, message, sizeof message - 1);
+    (void)ignored;
+    ::_exit(255);
+}
+
+}  // namespace
+
+Console::Console() : Console(2, false, false) {
+    if (::isatty(fd_)) {
+        transcode_ = TerminalSpeaksUtf8();
+        colourEscapes_ = true;
+    }
+}
+
+Console::Console(int fd, bool transcodeToUtf8, bool colourEscapes)
+    : fd_(fd), transcode_(transcodeToUtf8), colourEscapes_(colourEscapes) {}
+
+Console::~Console() { Flush(); }
+
+void Console::Write(std::string_view text) {
+    Track(text);
+    if (transcode_) Cp866ToUtf8(text, pending_);
+    else pending_.append(text);
+    if (text.find('\n') != std::string_view::npos) Flush();
+}
+
+void Console::WriteLine(std::string_view text) {
+    Write(text);
+    Write("\r\n");
+}
+
+void Console::WriteNumber(std::int64_t number, int width) {
+    std::string digits = std::to_string(number);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+    Write(digits);
+}
+
+void Console::SetTextColour(std::uint8_t colour) {
+    if (colour == colour_) return;
+    colour_ = colour;
+    if (colourEscapes_) pending_.append(colour == WarningColour ? "\x1b[1;31m" : "\x1b[0m");
+}
+
+void Console::Track(std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+            case '\r': column_ = 0; break;
+            case '\n': column_ = 0; rowLength_ = 0; break;
+            case '\b': if (column_ > 0) --column_; break;
+            default:
+                ++column_;
+                if (column_ > rowLength_) rowLength_ = column_;
+        }
+    }
+}
+
+void Console::Flush() {
+    WriteAll(fd_, pending_);
+    pending_.clear();
+}
+
+void Console::WaitForEnter() {
+    Flush();
+    int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0) return;
+    char c = 0;
+    for (;;) {
+        ssize_t n = ::read(tty, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || c == '\n') break;
+    }
+    ::close(tty);
+}
+
+void InstallBreakHandler() {
+    struct sigaction action {};
+    action.sa_handler = OnBreak;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+}

@@ -1,0 +1,14 @@
+// The I/O error stop and its message.
+#include "platform/io_error.h"
+
+#include <cstdio>
+
+void IoErrorStop(int number, std::string location) {
+    throw IoStop{number, std::move(location)};
+}
+
+std::string IoStopMessage(const IoStop& stop) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", stop.Number);
+    return "Runtime error " + std::string(digits) + " at " + stop.Location + ".\r\n";
+}

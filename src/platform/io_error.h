@@ -1,0 +1,26 @@
+// The I/O error stop. Any failing file operation that has no handling of its
+// own ends the run here: the stop unwinds to the program entry (so open files
+// are flushed on the way), which prints "Runtime error NNN at LOCATION." on
+// standard output and exits with the number.
+#pragma once
+
+#include <string>
+
+// Error numbers of the stop.
+enum IoErrorNumber : int {
+    ReadError = 100,
+    WriteError = 101,       // a short write, a full disk included
+    FileNotOpen = 103,      // closing a file that is not open
+    NotOpenForInput = 104,
+    NotOpenForOutput = 105,
+};
+
+struct IoStop {
+    int Number;
+    std::string Location;
+};
+
+[[noreturn]] void IoErrorStop(int number, std::string location);
+
+// The stop's message: "Runtime error " + three digits + " at " + location + "." + CR LF.
+std::string IoStopMessage(const IoStop& stop);

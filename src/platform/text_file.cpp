@@ -1,0 +1,194 @@
+// Buffered byte-exact text files over POSIX descriptors.
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/io_error.h"
+
+namespace {
+
+constexpr char CarriageReturn = '\r';
+constexpr char LineFeed = '\n';
+constexpr char CtrlZ = '\x1a';
+
+int OpenErrorFromErrno(int error) {
+    switch (error) {
+        case ENOENT: return FileNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG: return PathNotFound;
+        case EMFILE:
+        case ENFILE: return TooManyOpenFiles;
+        default: return AccessDenied;  // EACCES, EPERM, EROFS, EISDIR and the rest
+    }
+}
+
+// A name with a NUL byte could only ever open a shorter, different name.
+bool HasNul(std::string_view name) { return name.find('\0') != std::string_view::npos; }
+
+}  // namespace
+
+bool IsStandardStreamName(std::string_view name) { return name.empty() || name == "con"; }
+
+TextFile::~TextFile() {
+    if (mode_ == Mode::Output && pos_ > 0) {
+        std::size_t done = 0;
+        while (done < pos_) {
+            ssize_t n = ::write(fd_, buffer_.get() + done, pos_ - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    Release();
+}
+
+int TextFile::OpenForReading(std::string_view name) {
+    if (IsOpen()) Release();
+    name_ = std::string(name);
+    int fd = 0;
+    if (!IsStandardStreamName(name)) {
+        if (HasNul(name)) return FileNotFound;
+        fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return OpenErrorFromErrno(errno);
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            ::close(fd);
+            return AccessDenied;
+        }
+    }
+    fd_ = fd;
+    ownsFd_ = !IsStandardStreamName(name);
+    mode_ = Mode::Input;
+    if (!buffer_) buffer_ = std::make_unique<char[]>(BufferSize);
+    pos_ = end_ = 0;
+    return 0;
+}
+
+int TextFile::CreateForWriting(std::string_view name) {
+    if (IsOpen()) Close();
+    name_ = std::string(name);
+    int fd = 1;
+    if (!IsStandardStreamName(name)) {
+        if (HasNul(name)) return FileNotFound;
+        fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0) return OpenErrorFromErrno(errno);
+    }
+    fd_ = fd;
+    ownsFd_ = !IsStandardStreamName(name);
+    mode_ = Mode::Output;
+    if (!buffer_) buffer_ = std::make_unique<char[]>(BufferSize);
+    pos_ = end_ = 0;
+    return 0;
+}
+
+bool TextFile::Fill() {
+    if (pos_ < end_) return true;
+    for (;;) {
+        ssize_t n = ::read(fd_, buffer_.get(), BufferSize);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) IoErrorStop(ReadError, "reading \"" + name_ + "\"");
+        pos_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        return n > 0;
+    }
+}
+
+int TextFile::Peek() {
+    if (!Fill()) return -1;
+    return static_cast<unsigned char>(buffer_[pos_]);
+}
+
+bool TextFile::AtEnd() {
+    if (mode_ != Mode::Input) IoErrorStop(NotOpenForInput, "end test of \"" + name_ + "\"");
+    int c = Peek();
+    return c < 0 || c == CtrlZ;
+}
+
+bool TextFile::SkipBlanksAndTestEnd() {
+    if (mode_ != Mode::Input) IoErrorStop(NotOpenForInput, "end test of \"" + name_ + "\"");
+    for (;;) {
+        int c = Peek();
+        if (c < 0 || c == CtrlZ) return true;
+        if (c > 0x20) return false;
+        ++pos_;
+    }
+}
+
+void TextFile::ReadLine(Text& line) {
+    if (mode_ != Mode::Input) IoErrorStop(NotOpenForInput, "reading \"" + name_ + "\"");
+    line.Clear();
+    while (Fill()) {
+        const char* start = buffer_.get() + pos_;
+        std::size_t available = end_ - pos_;
+        std::size_t length = 0;
+        while (length < available && start[length] != CarriageReturn && start[length] != CtrlZ) ++length;
+        line.Append(std::string_view(start, length));  // keeps the first 255 bytes
+        pos_ += length;
+        if (length == available) continue;
+        if (buffer_[pos_] == CtrlZ) return;  // the end mark stays unread
+        ++pos_;                              // the CR
+        if (Peek() == LineFeed) ++pos_;
+        return;
+    }
+}
+
+void TextFile::Write(std::string_view text) {
+    if (mode_ != Mode::Output) IoErrorStop(NotOpenForOutput, "writing \"" + name_ + "\"");
+    while (!text.empty()) {
+        if (pos_ == BufferSize) FlushBuffer();
+        std::size_t taken = std::min(text.size(), BufferSize - pos_);
+        std::memcpy(buffer_.get() + pos_, text.data(), taken);
+        pos_ += taken;
+        text.remove_prefix(taken);
+    }
+}
+
+void TextFile::WriteLine(std::string_view text) {
+    Write(text);
+    Write("\r\n");
+}
+
+void TextFile::FlushBuffer() {
+    std::size_t done = 0;
+    while (done < pos_) {
+        ssize_t n = ::write(fd_, buffer_.get() + done, pos_ - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            pos_ = 0;  // what could not be written is gone; do not try again
+            IoErrorStop(WriteError, "writing \"" + name_ + "\"");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    pos_ = 0;
+}
+
+void TextFile::Close() {
+    if (mode_ == Mode::Closed) IoErrorStop(FileNotOpen, "closing \"" + name_ + "\"");
+    if (mode_ == Mode::Output) FlushBuffer();
+    Release();
+}
+
+void TextFile::Release() {
+    if (ownsFd_ && fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    ownsFd_ = false;
+    mode_ = Mode::Closed;
+    pos_ = end_ = 0;
+}
+
+bool TextFile::IsSameFileAs(std::string_view outputName) const {
+    if (mode_ != Mode::Input) return false;
+    struct stat mine {};
+    if (::fstat(fd_, &mine) != 0 || !S_ISREG(mine.st_mode)) return false;
+    struct stat theirs {};
+    if (IsStandardStreamName(outputName)) {
+        if (::fstat(1, &theirs) != 0) return false;
+    } else {
+        if (HasNul(outputName) || ::stat(std::string(outputName).c_str(), &theirs) != 0) return false;
+    }
+    return S_ISREG(theirs.st_mode) && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+}

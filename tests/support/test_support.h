@@ -1,0 +1,42 @@
+// Helpers shared by the tests: a scratch directory, files written byte for
+// byte, and a run of the real program with captured streams.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A fresh directory under the system's temporary folder, removed at the end.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+    void Write(std::string_view name, std::string_view bytes) const;
+    std::string Read(std::string_view name) const;
+    bool Exists(std::string_view name) const;
+
+private:
+    std::string path_;
+};
+
+void WriteFileBytes(const std::string& path, std::string_view bytes);
+std::string ReadFileBytes(const std::string& path);
+
+struct RunResult {
+    int ExitCode = -1;  // the exit status, or 128 + signal
+    std::string Out;    // standard output
+    std::string Err;    // standard error (the console)
+};
+
+// Runs the program in `dir` with the arguments, in a session of its own (no
+// controlling terminal, so an error stop does not wait), standard input from
+// `input` (bytes), standard output and error captured.
+RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input = {});
+
+// Joins lines with CR LF after each (the listing's and the console's line end).
+std::string CrLf(const std::vector<std::string>& lines);
