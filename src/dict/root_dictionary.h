@@ -49,3 +49,29 @@ struct RootDictionary {
 // be opened and a 6001st entry stop the run.
 void LoadRootDictionaries(RootDictionary& dictionary, const RootIndex& index, const Configuration& config,
                           FileUtilities& files, Console& console);
+
+// How LoadRootFile stores its entries: appended in file order (the main
+// dictionary) or inserted at the sorted place (the addition dictionary).
+enum class RootLoadMode { Append, Insert };
+
+// What the loading steps work on: the table, its search, the main
+// dictionary's name (shown in the order warning), the file services and the
+// console that shows the warnings.
+struct RootLoader {
+    RootDictionary& Dictionary;
+    const RootIndex& Index;
+    std::string_view MainDictName;
+    FileUtilities& Files;
+    Console& Screen;
+};
+
+// Reads one dictionary file and stores each of its entries.
+void LoadRootFile(RootLoader& loader, std::string_view fileName, RootLoadMode mode);
+// Stores the entry after the last one; the first entry that sorts before its
+// predecessor shows the order warning, once per run.
+void AppendRootEntry(RootLoader& loader, const RootEntry& entry);
+// Stores the entry right after the position the search gives for it.
+void InsertRootEntry(RootLoader& loader, const RootEntry& entry);
+
+// 1-based position of the first byte of text that is one of set; 0 if none.
+int FirstPosOfAny(std::string_view set, std::string_view text);

@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,4 +85,28 @@ std::string CrLf(const std::vector<std::string>& lines) {
     std::string joined;
     for (const auto& line : lines) joined += line + "\r\n";
     return joined;
+}
+
+CapturedConsole::CapturedConsole() : fd_(::memfd_create("console", 0)) {
+    if (fd_ < 0) throw std::runtime_error("memfd_create failed");
+    console_ = std::make_unique<Console>(fd_, false, false);
+}
+
+CapturedConsole::~CapturedConsole() {
+    console_.reset();
+    ::close(fd_);
+}
+
+std::string CapturedConsole::Bytes() {
+    console_->Flush();
+    std::string bytes;
+    char chunk[4096];
+    off_t offset = 0;
+    for (;;) {
+        ssize_t n = ::pread(fd_, chunk, sizeof chunk, offset);
+        if (n <= 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return bytes;
 }

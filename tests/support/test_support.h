@@ -2,6 +2,9 @@
 // byte, and a run of the real program with captured streams.
 #pragma once
 
+#include "platform/console.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +40,25 @@ struct RunResult {
 // controlling terminal, so an error stop does not wait), standard input from
 // `input` (bytes), standard output and error captured.
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input = {});
+
+// A console whose bytes land in an anonymous file, for checking them exactly.
+// No transcoding and no colour escapes: the bytes are what a pipe would get.
+class CapturedConsole {
+public:
+    CapturedConsole();
+    ~CapturedConsole();
+    CapturedConsole(const CapturedConsole&) = delete;
+    CapturedConsole& operator=(const CapturedConsole&) = delete;
+
+    Console& Get() { return *console_; }
+    operator Console&() { return *console_; }  // NOLINT: implicit on purpose
+    // Everything written so far (flushes first).
+    std::string Bytes();
+
+private:
+    int fd_;
+    std::unique_ptr<Console> console_;
+};
 
 // Joins lines with CR LF after each (the listing's and the console's line end).
 std::string CrLf(const std::vector<std::string>& lines);

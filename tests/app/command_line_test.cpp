@@ -1,0 +1,145 @@
+// The command line: file names, switch runs, the console rules, errors, help.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/errors.h"
+#include "support/test_support.h"
+#include "util/cp866.h"
+
+namespace {
+
+RunSettings Parse(const std::vector<std::string>& args) {
+    CapturedConsole console;
+    return ParseCommandLine(args, console);
+}
+
+std::string StopMessage(const std::vector<std::string>& args) {
+    try {
+        Parse(args);
+    } catch (const FatalStop& stop) {
+        return stop.Message.Str();
+    }
+    return "no stop";
+}
+
+std::string UnknownSwitch(const std::string& rest) {
+    static constexpr auto kPrefix = Cp866("Неизвестный ключ /");
+    return std::string(kPrefix.View()) + rest;
+}
+
+}  // namespace
+
+TEST(CommandLineTest, NoArgumentsMeansConsoleInAndOut) {
+    CapturedConsole console;
+    RunSettings s = ParseCommandLine({}, console);
+    EXPECT_TRUE(s.InputName.Empty());
+    EXPECT_TRUE(s.OutputName.Empty());
+    EXPECT_FALSE(s.ShowProgress);
+    EXPECT_TRUE(s.NoSourceLines);
+    EXPECT_FALSE(s.BlankLines);
+    static constexpr auto kMessage = Cp866("Ввод из стандартного канала. Нажмите <Ctrl-Z><Enter> для выхода\r\n");
+    EXPECT_EQ(console.Bytes(), kMessage.View());
+}
+
+TEST(CommandLineTest, ConsoleRules) {
+    struct Case {
+        std::vector<std::string> args;
+        bool progress, noSource, blank;
+    };
+    const std::vector<Case> cases = {
+        {{"in.txt", "out.txt"}, true, false, true},
+        {{"in.txt"}, false, false, true},          // listing to standard output
+        {{"con", "out.txt"}, false, true, false},
+        {{"CON", "out.txt"}, true, false, true},   // capitals make an ordinary name
+        {{"in.txt", "con"}, false, false, true},
+        {{"/1", "in.txt", "out.txt"}, true, true, false},
+        {{"/x", "in.txt", "out.txt"}, true, false, false},
+        {{"/p", "in.txt", "out.txt"}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        RunSettings s = Parse(c.args);
+        EXPECT_EQ(s.ShowProgress, c.progress) << c.args[0];
+        EXPECT_EQ(s.NoSourceLines, c.noSource) << c.args[0];
+        EXPECT_EQ(s.BlankLines, c.blank) << c.args[0];
+    }
+}
+
+TEST(CommandLineTest, HelpWithoutInputShowsNoConsoleMessage) {
+    CapturedConsole console;
+    RunSettings s = ParseCommandLine({"/h"}, console);
+    EXPECT_TRUE(s.HelpRequested);
+    EXPECT_FALSE(s.NoSourceLines);
+    EXPECT_EQ(console.Bytes(), "");
+    EXPECT_TRUE(Parse({"/?"}).HelpRequested);
+}
+
+TEST(CommandLineTest, SwitchRunsReadEverySecondCharacter) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"/a/c/u"}, {"/a", "/c", "/u"}, {"/A/C/U"}, {"/a.c-u"}}) {
+        RunSettings s = Parse(args);
+        EXPECT_TRUE(s.NoAlignment && s.NoCompounds && s.WriteUnknown) << args[0];
+        EXPECT_FALSE(s.NoLineSplitting || s.DebugMode) << args[0];
+    }
+    RunSettings all = Parse({"/l/d/s/p/a/a"});
+    EXPECT_TRUE(all.NoLineSplitting && all.DebugMode && !all.SmartSubstitution && !all.ShowProgress);
+}
+
+TEST(CommandLineTest, MarkAndConfigurationName) {
+    EXPECT_EQ(Parse({"/mx"}).UnknownMark, "x");
+    EXPECT_EQ(Parse({"/m"}).UnknownMark, "*");
+    RunSettings s = Parse({"/m#/a"});
+    EXPECT_EQ(s.UnknownMark, "#");
+    EXPECT_TRUE(s.NoAlignment);
+    EXPECT_EQ(Parse({"/mx", "/my"}).UnknownMark, "y");
+    EXPECT_EQ(Parse({"/iMy.Ini"}).ConfigName, "My.Ini");
+    RunSettings t = Parse({"/a/ifile.ini/u"});
+    EXPECT_EQ(t.ConfigName, "file.ini/u");
+    EXPECT_FALSE(t.WriteUnknown);
+    EXPECT_EQ(Parse({"/i"}).ConfigName, "");
+    EXPECT_EQ(Parse({}).ConfigName, "morvelin.ini");
+}
+
+TEST(CommandLineTest, Errors) {
+    static constexpr auto kTooMany = Cp866("Слишком много имен файлов");
+    EXPECT_EQ(StopMessage({"a", "b", "c"}), std::string(kTooMany.View()));
+    EXPECT_EQ(StopMessage({"/q"}), UnknownSwitch("q"));
+    EXPECT_EQ(StopMessage({"/a/Qz"}), UnknownSwitch("Qz"));
+    EXPECT_EQ(StopMessage({"/"}), UnknownSwitch(" "));
+    EXPECT_EQ(StopMessage({"/a/"}), UnknownSwitch(" "));
+    EXPECT_EQ(StopMessage({"/ac"}), UnknownSwitch(" "));
+    EXPECT_EQ(StopMessage({"/h", "/q"}), UnknownSwitch("q"));  // all arguments are read before help
+    EXPECT_EQ(StopMessage({"/h", "a", "b", "c"}), std::string(kTooMany.View()));
+}
+
+TEST(CommandLineTest, AbsolutePathsAreFileNames) {
+    ScratchDir dir;
+    RunSettings s = Parse({dir.File("text.txt"), "/tmp/out.txt"});
+    EXPECT_EQ(s.InputName, dir.File("text.txt"));
+    EXPECT_EQ(s.OutputName, "/tmp/out.txt");
+    EXPECT_EQ(StopMessage({"/a/c/q"}), UnknownSwitch("q"));  // no directory /a/c
+    EXPECT_EQ(StopMessage({"/x.txt"}), UnknownSwitch("txt"));  // one "/": a switch run
+}
+
+TEST(CommandLineTest, HelpTextVerbatim) {
+    CapturedConsole console;
+    ShowHelp(console);
+    static constexpr auto kHelp = Cp866(
+        "Значения ключей:\r\n"
+        " /1 - без исходного текста\r\n"
+        " /a - без выравнивания слов\r\n"
+        " /c - без разбора составных слов\r\n"
+        " /l - без разрезания длинных строк\r\n"
+        " /i<файл> - файл инициализации\r\n"
+        " /u - вывод нераспознанных слов\r\n"
+        " /d - отладочный вывод\r\n"
+        " /p - без указателя прогресса\r\n"
+        " /m<c> - пометка неизвестных слов\r\n"
+        " /s - без \"интеллектуальной замены\"\r\n"
+        " /x - не разделять пустыми строками\r\n"
+        " /h или /? - вывод данного сообщения\r\n");
+    EXPECT_EQ(console.Bytes(), kHelp.View());
+}

@@ -1,0 +1,164 @@
+// Text files: line ends, the Ctrl-Z end mark, the 255-byte cut, buffering
+// across the buffer's edge, the error numbers and the I/O error stops.
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/io_error.h"
+#include "support/test_support.h"
+
+namespace {
+
+std::vector<std::string> ReadAllLines(const std::string& path) {
+    TextFile file;
+    EXPECT_EQ(file.OpenForReading(path), 0);
+    std::vector<std::string> lines;
+    Text line;
+    while (!file.AtEnd()) {
+        file.ReadLine(line);
+        lines.push_back(line.Str());
+    }
+    file.Close();
+    return lines;
+}
+
+int StopNumber(auto&& action) {
+    try {
+        action();
+    } catch (const IoStop& stop) {
+        return stop.Number;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(TextFileTest, SplitsLinesAtCarriageReturns) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},                   // CR alone ends a line; a last line needs no end
+        {"a\nb\r\n", {"a\nb"}},                 // a lone LF is an ordinary byte
+        {"\r\r\n", {"", ""}},
+        {"a\r\n\x1a" "after the end mark", {"a"}},
+        {"ab\x1a" "cd\r\n", {"ab"}},
+        {"", {}},
+        {std::string("x\0y", 3) + "\r\n", {std::string("x\0y", 3)}},
+    };
+    ScratchDir dir;
+    for (const Case& c : cases) {
+        dir.Write("in.txt", c.bytes);
+        EXPECT_EQ(ReadAllLines(dir.File("in.txt")), c.lines) << c.bytes;
+    }
+}
+
+TEST(TextFileTest, KeepsTheFirst255BytesOfALongLine) {
+    ScratchDir dir;
+    std::string longLine(100000, 'q');
+    dir.Write("in.txt", longLine + "\r\nnext\r\n");
+    auto lines = ReadAllLines(dir.File("in.txt"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(255, 'q'));
+    EXPECT_EQ(lines[1], "next");
+}
+
+TEST(TextFileTest, LineEndSplitAcrossTheReadBuffer) {
+    ScratchDir dir;
+    // The CR is the last byte of the first 64 KiB read, its LF the first of the next.
+    std::string bytes(65535, 'a');
+    bytes += "\r\nb\r\n";
+    dir.Write("in.txt", bytes);
+    auto lines = ReadAllLines(dir.File("in.txt"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "b");
+}
+
+TEST(TextFileTest, SkipsControlBytesBeforeTheEndTest) {
+    ScratchDir dir;
+    dir.Write("in.txt", " \t\r\n  word\r\n \x01\x1a tail");
+    TextFile file;
+    ASSERT_EQ(file.OpenForReading(dir.File("in.txt")), 0);
+    EXPECT_FALSE(file.SkipBlanksAndTestEnd());
+    Text line;
+    file.ReadLine(line);
+    EXPECT_EQ(line, "word");
+    EXPECT_TRUE(file.SkipBlanksAndTestEnd());
+}
+
+TEST(TextFileTest, WritesLinesWithCrLf) {
+    ScratchDir dir;
+    TextFile file;
+    ASSERT_EQ(file.CreateForWriting(dir.File("out.txt")), 0);
+    file.WriteLine("one");
+    file.Write("tw");
+    file.WriteLine("o");
+    file.WriteLine("");
+    file.Close();
+    EXPECT_EQ(dir.Read("out.txt"), "one\r\ntwo\r\n\r\n");
+}
+
+TEST(TextFileTest, OpenErrorNumbers) {
+    ScratchDir dir;
+    dir.Write("plain", "x");
+    TextFile file;
+    EXPECT_EQ(file.OpenForReading(dir.File("missing")), FileNotFound);
+    EXPECT_EQ(file.OpenForReading(dir.File("plain/below")), PathNotFound);
+    EXPECT_EQ(file.OpenForReading(dir.Path()), AccessDenied);  // a directory is no text file
+    EXPECT_EQ(file.OpenForReading(std::string("pla\0in", 6)), FileNotFound);
+    EXPECT_EQ(file.CreateForWriting(dir.Path()), AccessDenied);
+    EXPECT_EQ(file.CreateForWriting(dir.File("missing/out")), FileNotFound);
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(TextFileTest, FailingOperationsStopWithTheirNumbers) {
+    EXPECT_EQ(StopNumber([] { TextFile f; f.Close(); }), FileNotOpen);
+    EXPECT_EQ(StopNumber([] { TextFile f; Text line; f.ReadLine(line); }), NotOpenForInput);
+    EXPECT_EQ(StopNumber([] { TextFile f; f.WriteLine("x"); }), NotOpenForOutput);
+    EXPECT_EQ(StopNumber([] {
+                  TextFile f;
+                  ASSERT_EQ(f.CreateForWriting("/dev/full"), 0);
+                  f.WriteLine("lost");
+                  f.Close();
+              }),
+              WriteError);
+}
+
+TEST(TextFileTest, FullDiskStopsOnceTheBufferSpills) {
+    // Buffered output reaches the disk only when the buffer fills or at the close.
+    EXPECT_EQ(StopNumber([] {
+                  TextFile f;
+                  ASSERT_EQ(f.CreateForWriting("/dev/full"), 0);
+                  for (int i = 0; i < 100000; ++i) f.WriteLine("line");
+              }),
+              WriteError);
+}
+
+TEST(TextFileTest, StopMessageFormat) {
+    EXPECT_EQ(IoStopMessage(IoStop{5, "x"}), "Runtime error 005 at x.\r\n");
+    EXPECT_EQ(IoStopMessage(IoStop{101, "writing \"out\""}), "Runtime error 101 at writing \"out\".\r\n");
+}
+
+TEST(TextFileTest, RecognisesTheSameFileUnderAnotherName) {
+    ScratchDir dir;
+    dir.Write("text.txt", "x\r\n");
+    ASSERT_EQ(::symlink(dir.File("text.txt").c_str(), dir.File("alias.txt").c_str()), 0);
+    TextFile input;
+    ASSERT_EQ(input.OpenForReading(dir.File("text.txt")), 0);
+    EXPECT_TRUE(input.IsSameFileAs(dir.File("alias.txt")));
+    EXPECT_TRUE(input.IsSameFileAs(dir.Path() + "/./text.txt"));
+    EXPECT_FALSE(input.IsSameFileAs(dir.File("other.txt")));
+}
+
+TEST(TextFileTest, StandardStreamNames) {
+    EXPECT_TRUE(IsStandardStreamName(""));
+    EXPECT_TRUE(IsStandardStreamName("con"));
+    EXPECT_FALSE(IsStandardStreamName("CON"));
+    EXPECT_FALSE(IsStandardStreamName("con.txt"));
+}
