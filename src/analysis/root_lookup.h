@@ -17,9 +17,16 @@ public:
                bool noCompounds)
         : dictionary_(dictionary), index_(index), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
 
+    // The translation of the entry that the binary search finds for the text
+    // (its first 16 bytes) when that entry shares a usage bit with the request.
     Text LookupRoot(std::string_view text, std::uint8_t usage) const;
+    // "FIRST~SECOND": any root that begins the word, then the rest of the word
+    // (or the rest after one linking vowel) as a root of the requested usage.
     Text SplitCompound(std::string_view word, std::uint8_t usage) const;
+    // LookupRoot, then SplitCompound unless compounds are switched off.
     Text LookupRootOrCompound(std::string_view word, std::uint8_t usage) const;
+
+    bool NoCompounds() const { return noCompounds_; }
 
     // Root searches made so far (each LookupRoot is one); for tests and benchmarks.
     std::uint64_t Lookups() const { return lookups_; }

@@ -2,9 +2,23 @@
 // compound) and a chain of suffixes, found by a depth-first removal of affixes
 // under their position marks and levels; exact roots are tried in a first
 // pass, compounds in a second.
+//
+// Without a trace file the analyser is free to skip work whose outcome it
+// already knows: within one word it remembers the search states that failed
+// (the outcome of a state depends only on the remaining stem, the two limits,
+// whether a suffix was removed, whether anything was removed and the pass,
+// never on the chain texts), and across words it keeps a bounded cache from
+// analysed form (with the limits) to result. With a trace file every step is
+// taken and written, for every occurrence of every word.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "analysis/root_lookup.h"
 #include "dict/affix_table.h"
@@ -17,15 +31,51 @@ struct AnalysisResult {
     Text SuffixChain;  // "-c-d"
 };
 
+// Removes one affix when its kind, text, level and (for a suffix) position
+// mark allow it, and returns what remains of the word (a part of it). A suffix
+// marked AffixOuter can only be the word-final one (noSuffixYet), one marked
+// AffixInner only one further in; an entry with an empty affix never matches.
+std::optional<std::string_view> TryStripAffix(std::string_view word, const AffixEntry& entry,
+                                              std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet);
+
 class WordAnalyser {
 public:
+    // Distinct words whose result is kept; the cache is emptied when it is full.
+    static constexpr std::size_t CacheCapacity = 65536;
+
     // With a trace file (debug mode) every step of the search is written to it.
     WordAnalyser(const RootLookup& lookup, const AffixTable& affixes, TextFile* trace);
 
     AnalysisResult AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit);
 
+    std::size_t CachedWords() const { return cache_.size(); }
+
 private:
+    // A cached result: Root, PrefixChain and SuffixChain one after the other.
+    struct CachedAnalysis {
+        std::string Texts;
+        std::uint8_t RootLength = 0;
+        std::uint8_t PrefixLength = 0;
+    };
+
+    Text StripAffixes(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
+                      std::int16_t suffixLimit, bool exactOnly);
+    Text StripFurther(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
+                      std::int16_t suffixLimit, bool exactOnly);
+    Text LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const;
+    std::uint64_t StateKey(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit,
+                           bool noSuffixYet, bool untouched, bool exactOnly) const;
+    void WriteWordLine(std::string_view word, const Text& prefixChain, const Text& suffixChain, bool exactOnly);
+    void WriteRootLine(const Text& root, const Text& prefixChain, const Text& suffixChain);
+    void ForgetFailedStates();
+
     const RootLookup& lookup_;
     const AffixTable& affixes_;
     TextFile* trace_;
+    MarkText traceIndent_;
+
+    std::string_view word_;                        // the word being analysed
+    std::unordered_set<std::uint64_t> failed_;     // its search states that failed
+    std::string cacheKey_;                         // reused for every look-up
+    std::unordered_map<std::string, CachedAnalysis> cache_;
 };

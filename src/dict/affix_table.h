@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/console.h"
 #include "util/file_utils.h"
@@ -47,3 +48,22 @@ struct AffixTable {
 // AffixAny, with a warning). A file that cannot be opened and a 101st affix
 // stop the run.
 void LoadAffixDictionaries(AffixTable& table, const Configuration& config, FileUtilities& files, Console& console);
+
+// What the loading steps work on. SuffixMarksSeen is set when a suffix line
+// ends in a position mark.
+struct AffixLoader {
+    AffixTable& Table;
+    FileUtilities& Files;
+    Console& Screen;
+    bool SuffixMarksSeen = false;
+};
+
+// Reads one affix file, storing each affix with the kind; counter is set to 0
+// first and counts the file's affixes. A line that leaves an empty affix (only
+// a level digit and/or a mark) is stored and counted like any other.
+void LoadAffixFile(AffixLoader& loader, std::string_view fileName, AffixKind kind, std::int16_t& counter);
+// Without any mark in the suffix file: the old-format warning, then every
+// stored affix, prefixes included, becomes AffixAny.
+void CheckOldSuffixFormat(AffixLoader& loader);
+// True when every byte is a digit 0 to 9 (also for the empty text).
+bool IsAllDigits(std::string_view text);

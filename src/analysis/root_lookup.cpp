@@ -1,0 +1,67 @@
+// Root lookup over the sorted root dictionary: one binary search per root,
+// and the compound split that scans the roots beginning with the word's
+// first letter.
+#include "analysis/root_lookup.h"
+
+namespace {
+
+constexpr std::uint8_t AnyUsage = 255;  // shares a bit with every loaded entry
+
+}  // namespace
+
+Text RootLookup::LookupRoot(std::string_view text, std::uint8_t usage) const {
+    ++lookups_;
+    RootEntry key;
+    key.Root = RootText(text);
+    key.Usage = usage;
+    const std::int16_t position = FindRootPosition(index_, key.Root, usage);
+    if (position <= 0 || dictionary_.RootCount() == 0) return {};
+    // Only the entry the search returned is compared, never its neighbours.
+    const RootEntry& entry = dictionary_.At(position);
+    if (CompareRootEntries(entry, key) != 0) return {};
+    return Text(entry.Translation);
+}
+
+Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const {
+    if (word.empty()) return {};
+    const char first = word.front();
+    const auto firstByte = static_cast<unsigned char>(first);
+    const int count = dictionary_.RootCount();
+
+    // Start one entry before the roots that begin with the first letter: the
+    // search for the letter alone lands on the last entry before them, or on
+    // a one-letter root equal to it, which then moves the start back by one.
+    int start = FindRootPosition(index_, std::string_view(&first, 1), AnyUsage);
+    if (start == 0) start = 1;
+    else if (start > 1 && dictionary_.At(start).Root.StartsWith(std::string_view(&first, 1))) --start;
+
+    for (int position = start; position <= count; ++position) {
+        const RootEntry& entry = dictionary_.At(position);
+        if (entry.Root.Empty()) continue;
+        if (entry.Root.Byte(0) > firstByte) return {};
+        if (!word.starts_with(entry.Root.View())) continue;
+
+        // The first root's usage is never tested; only the second root must
+        // fit the request. One linking vowel is skipped only when the plain
+        // remainder is no root.
+        std::string_view rest = word.substr(entry.Root.Size());
+        Text second = LookupRoot(rest, usage);
+        if (second.Empty() && !rest.empty() && linkingVowels_.View().find(rest.front()) != std::string_view::npos) {
+            rest.remove_prefix(1);
+            second = LookupRoot(rest, usage);
+        }
+        if (!second.Empty()) {
+            Text compound(entry.Translation);
+            compound += '~';
+            compound += second.View();
+            return compound;
+        }
+    }
+    return {};
+}
+
+Text RootLookup::LookupRootOrCompound(std::string_view word, std::uint8_t usage) const {
+    Text translation = LookupRoot(word, usage);
+    if (translation.Empty() && !noCompounds_) translation = SplitCompound(word, usage);
+    return translation;
+}

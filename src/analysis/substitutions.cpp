@@ -1,0 +1,52 @@
+// Spelling substitutions: the rule text is cut into at most 20 "from/to"
+// rules at start-up; every word is then rewritten by each rule in turn.
+#include "analysis/substitutions.h"
+
+#include <string>
+
+SubstitutionTable BuildSubstitutionTable(std::string_view rules) {
+    SubstitutionTable table;
+    std::string_view rest = rules;
+    while (!rest.empty()) {
+        const std::size_t ampersand = rest.find('&');
+        const std::string_view rule = rest.substr(0, ampersand);
+        rest = ampersand == std::string_view::npos ? std::string_view() : rest.substr(ampersand + 1);
+
+        const std::size_t slash = rule.find('/');
+        SubstitutionRule& entry = table.Rules[static_cast<std::size_t>(table.RuleCount)];
+        entry.From = rule.substr(0, slash);
+        entry.To = slash == std::string_view::npos ? std::string_view() : rule.substr(slash + 1);
+        ++table.RuleCount;
+        if (table.RuleCount == SubstitutionTable::Capacity) break;
+    }
+    return table;
+}
+
+void ApplySubstitutionRule(Text& word, std::string_view from, std::string_view to, bool smart) {
+    if (from.empty()) return;
+    std::size_t scanStart = 0;
+    for (;;) {
+        const std::size_t at = word.View().find(from, scanStart);
+        if (at == std::string_view::npos) return;
+        // Smart: an occurrence that already reads as the replacement ends the rule.
+        if (smart && at + to.size() <= word.Size() && word.View().substr(at, to.size()) == to) return;
+        word.Erase(at, from.size());
+        word.Insert(at, to);
+        // The inserted text is never scanned again by the same rule.
+        scanStart = at + to.size();
+    }
+}
+
+void ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, TextFile* trace) {
+    const Text original = word;
+    for (int i = 0; i < table.RuleCount; ++i) {
+        const SubstitutionRule& rule = table.Rules[static_cast<std::size_t>(i)];
+        ApplySubstitutionRule(word, rule.From, rule.To, smart);
+    }
+    if (trace != nullptr && word != original) {
+        std::string line(original.View());
+        line += " -> ";
+        line += word.View();
+        trace->WriteLine(line);
+    }
+}

@@ -1,0 +1,125 @@
+// The annotation loop: every input line is cut into separator runs and words;
+// runs go unchanged into both lines of the pair, words are folded, spelled
+// the dictionaries' way, analysed and shown with their analysis under them.
+// Unknown words are marked and collected; progress and statistics go to the
+// console.
+#include "annotate/annotate_text.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "analysis/substitutions.h"
+#include "analysis/word_analysis.h"
+#include "annotate/line_pair.h"
+#include "annotate/progress.h"
+#include "app/run_context.h"
+#include "platform/text_file.h"
+#include "unknown/unknown_words.h"
+#include "util/file_utils.h"
+
+namespace {
+
+constexpr std::int64_t LineEndBytes = 2;
+
+// Creates the listing, unless the name denotes the input file itself:
+// creating it would empty the text before a line of it is read. That case is
+// handled like a listing that cannot be created, so the listing stays closed
+// and the input keeps its contents.
+void CreateListing(RunContext& run, const TextFile& input, TextFile& listing) {
+    if (input.IsSameFileAs(run.settings.OutputName)) {
+        run.files.ShowCreationFailure(run.settings.OutputName);
+        return;
+    }
+    run.files.CreateTextForWriting(listing, run.settings.OutputName);
+}
+
+// Analyses one word and appends it, with its analysis text, to the pair.
+void AnnotateWord(RunContext& run, LinePair& pair, const Text& word) {
+    const RunSettings& settings = run.settings;
+    RunStatistics& statistics = run.statistics;
+
+    Text form = LowerString(word);
+    ApplySubstitutions(form, run.substitutions, settings.SmartSubstitution, run.trace);
+    form = LowerString(form);
+    const AnalysisResult result = run.analyser.AnalyseWord(form, 0, 0);
+
+    Text analysis;
+    if (!result.Root.Empty()) {
+        analysis.Append(result.PrefixChain).Append("[").Append(result.Root).Append("]").Append(result.SuffixChain);
+        ++statistics.Recognised;
+    } else {
+        analysis.Append(word).Append(settings.UnknownMark);
+        ++statistics.Unknown;
+        statistics.DistinctUnknown = AddUnknownWord(run.unknownWords, run.unknownIndex, form);
+    }
+    ++statistics.Total;
+
+    if (settings.NoAlignment) {
+        pair.AppendToLinePair(word, analysis);
+        return;
+    }
+    const auto width = static_cast<std::int16_t>(std::max(word.Size(), analysis.Size()));
+    pair.AppendToLinePair(PadToWidth(word, width), PadToWidth(analysis, width));
+}
+
+// "R / U (D) / T" and a line end.
+void ShowStatistics(Console& console, const RunStatistics& statistics) {
+    console.WriteNumber(statistics.Recognised);
+    console.Write(" / ");
+    console.WriteNumber(statistics.Unknown);
+    console.Write(" (");
+    console.WriteNumber(statistics.DistinctUnknown);
+    console.Write(") / ");
+    console.WriteNumber(statistics.Total);
+    console.WriteLine();
+}
+
+}  // namespace
+
+void SplitNextToken(Text& line, Text& separators, Text& word) {
+    const std::string_view rest = line.View();
+    std::size_t wordStart = 0;
+    while (wordStart < rest.size() && !IsWordChar(rest[wordStart])) ++wordStart;
+    std::size_t wordEnd = wordStart;
+    while (wordEnd < rest.size() && IsWordChar(rest[wordEnd])) ++wordEnd;
+    separators.Assign(rest.substr(0, wordStart));
+    word.Assign(rest.substr(wordStart, wordEnd - wordStart));
+    line.DropFront(wordEnd);
+}
+
+RunStatistics AnnotateText(RunContext& run) {
+    const RunSettings& settings = run.settings;
+    run.statistics = {};
+    const std::int64_t totalSize = FileSizeOf(settings.InputName);
+
+    TextFile input;
+    run.files.OpenTextOrFail(input, settings.InputName);
+    TextFile listing;
+    CreateListing(run, input, listing);
+
+    LinePair pair(settings, listing);
+    Progress progress(run.console, settings.ShowProgress);
+    std::int64_t bytesDone = 0;
+    progress.ProgressStart();
+
+    Text line;
+    Text separators;
+    Text word;
+    while (!input.AtEnd()) {
+        input.ReadLine(line);
+        bytesDone += static_cast<std::int64_t>(line.Size()) + LineEndBytes;
+        progress.ProgressUpdate(bytesDone, totalSize);
+        do {
+            SplitNextToken(line, separators, word);
+            pair.AppendToLinePair(separators, separators);
+            if (!word.Empty()) AnnotateWord(run, pair, word);
+        } while (!line.Empty());
+        pair.FlushLinePair();
+    }
+
+    progress.ProgressEnd();
+    input.Close();
+    listing.Close();
+    ShowStatistics(run.console, run.statistics);
+    return run.statistics;
+}

@@ -1,0 +1,49 @@
+// Reading the key=value configuration file over the defaults. The key is the
+// text before the first "=", lower-cased and untrimmed; the value is the rest
+// of the line as written (only the substitution rules are lower-cased).
+#include "dict/configuration.h"
+
+#include <array>
+
+#include "platform/text_file.h"
+
+namespace {
+
+struct Setting {
+    std::string_view Key;
+    Text Configuration::*Field;
+};
+
+constexpr std::array<Setting, 6> kSettings = {{
+    {"cxefa", &Configuration::MainDictName},
+    {"prefiksoj", &Configuration::PrefixDictName},
+    {"sufiksoj", &Configuration::SuffixDictName},
+    {"aldono", &Configuration::AdditionDictName},
+    {"separiloj", &Configuration::LinkingVowels},
+    {"substutuoj", &Configuration::SubstitutionRules},
+}};
+
+void ApplySetting(Configuration& config, std::string_view key, std::string_view value) {
+    for (const Setting& setting : kSettings) {
+        if (key != setting.Key) continue;
+        config.*setting.Field = setting.Field == &Configuration::SubstitutionRules ? LowerString(value) : Text(value);
+        return;
+    }
+}
+
+}  // namespace
+
+Configuration ReadConfiguration(std::string_view configName, FileUtilities& files) {
+    Configuration config;
+    TextFile file;
+    if (files.OpenTextForReading(file, configName) != 0) return config;
+    Text line;
+    while (!file.AtEnd()) {
+        file.ReadLine(line);
+        std::size_t equals = line.View().find('=');
+        if (equals == std::string_view::npos) continue;
+        ApplySetting(config, LowerString(line.View().substr(0, equals)), line.View().substr(equals + 1));
+    }
+    file.Close();
+    return config;
+}

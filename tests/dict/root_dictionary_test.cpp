@@ -1,0 +1,244 @@
+// Loading root dictionaries: what each kind of line gives, the length and
+// order warnings byte for byte, the sorted insertion of the addition file,
+// and the limit of 6000 entries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dict/configuration.h"
+#include "dict/dict_test_helpers.h"
+#include "dict/root_dictionary.h"
+#include "dict/sorted_index.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr auto kRootLonger = Cp866("Корень \"");
+constexpr auto kTranslationLonger = Cp866("Перевод корня \"");
+constexpr auto kLonger16 = Cp866("\" длиннее  16 символов!");
+constexpr auto kLonger32 = Cp866("\" длиннее  32 символов!");
+constexpr auto kOrderBroken = Cp866("Алфавитный порядок в словаре ");
+constexpr auto kAfterWord = Cp866(" нарушен после слова \"");
+constexpr auto kNotFound = Cp866("\"\r\nНекоторые слова не будут найдены!");
+constexpr auto kTooLong = Cp866("Слишком длинный словарь");
+constexpr auto kCannotOpen = Cp866("Не открыть файл \"");
+
+struct Expected {
+    std::string root;
+    std::string translation;
+    int usage;
+    bool operator==(const Expected&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Expected& e) {
+    return out << "{\"" << e.root << "\", \"" << e.translation << "\", " << e.usage << "}";
+}
+
+std::string RootWarning(std::string_view rootPart) {
+    return WarningLine(std::string(kRootLonger.View()) + std::string(rootPart) + std::string(kLonger16.View()));
+}
+std::string TranslationWarning(std::string_view rootPart) {
+    return WarningLine(std::string(kTranslationLonger.View()) + std::string(rootPart) + std::string(kLonger32.View()));
+}
+
+class RootDictionaryTest : public ::testing::Test {
+protected:
+    RootDictionaryTest() { files.QuietFileMessages = true; }
+
+    // Loads main.dic with these bytes, and extra.dic when given.
+    void Load(std::string_view main, const std::string* addition = nullptr) {
+        dir.Write("main.dic", main);
+        config.MainDictName = dir.File("main.dic");
+        if (addition != nullptr) {
+            dir.Write("extra.dic", *addition);
+            config.AdditionDictName = dir.File("extra.dic");
+        }
+        LoadRootDictionaries(dictionary, index, config, files, console);
+    }
+    void Load(std::string_view main, const std::string& addition) { Load(main, &addition); }
+
+    std::vector<Expected> Entries() const {
+        std::vector<Expected> entries;
+        for (int p = 1; p <= dictionary.RootCount(); ++p) {
+            const RootEntry& e = dictionary.At(p);
+            entries.push_back({e.Root.Str(), e.Translation.Str(), e.Usage});
+        }
+        return entries;
+    }
+
+    std::string OrderWarning(std::string_view root) const {
+        return WarningLine(std::string(kOrderBroken.View()) + config.MainDictName.Str() + std::string(kAfterWord.View()) +
+                           std::string(root) + std::string(kNotFound.View()));
+    }
+
+    ScratchDir dir;
+    CapturedConsole console;
+    FileUtilities files{console};
+    Configuration config;
+    RootDictionary dictionary;
+    RootIndex index{dictionary, 0};
+};
+
+struct LineCase {
+    std::string file;
+    std::vector<Expected> entries;
+    std::string console;
+};
+
+TEST_F(RootDictionaryTest, EntryLines) {
+    const std::string a16 = "abcdefghijklmnop";
+    const std::string t33 = "translation-of-thirty-three-chars";
+    const std::vector<LineCase> cases = {
+        {"hund dog\r\n", {{"hund", "dog", 1}}, ""},
+        {"kaj.\tand\r\n", {{"kaj", "and", 2}}, ""},
+        {"tag:  day # noun\r\n", {{"tag", "day", 3}}, ""},
+        {"hund\r\n", {{"", "hund", 1}}, ""},                        // no blank: empty root
+        {"hund#dog\r\n", {{"", "hund", 1}}, ""},                    // ... and its end comment goes
+        {": x\r\n", {{"", "x", 3}}, ""},
+        {"  hund dog\r\n", {{"hund", "dog", 1}}, ""},               // indentation
+        {"\r\n \t \r\n\t\thund dog", {{"hund", "dog", 1}}, ""},     // blank lines, no final line end
+        {"  # hund dog\r\n#kato cat\r\n", {}, ""},                  // comments
+        {"hund\t  big dog \t# a pet  \r\n", {{"hund", "big dog", 1}}, ""},
+        {"hund #dog\r\n", {{"hund", "", 1}}, ""},
+        {"ho#me house\r\n", {{"ho#me", "house", 1}}, ""},           // "#" in the root stays
+        {"Hund. Dog\r\n", {{"Hund", "Dog", 2}}, ""},                // case kept
+        {"hund dog\r\n\x1akato cat\r\n", {{"hund", "dog", 1}}, ""}, // Ctrl-Z ends the file
+        {a16 + " x\r\n", {{a16, "x", 1}}, ""},
+        {a16 + "q x\r\n", {{a16, "x", 1}}, RootWarning(a16 + "q")},
+        {a16 + ". x\r\n", {{a16, "x", 2}}, RootWarning(a16 + ".")},  // mark counted, 16 letters kept
+        {"hund " + t33 + "\r\n", {{"hund", t33.substr(0, 32), 1}}, TranslationWarning("hund")},
+        {a16 + "q: " + t33 + "\r\n", {{a16, t33.substr(0, 32), 3}}, RootWarning(a16 + "q:") + TranslationWarning(a16 + "q:")},
+        {t33 + "\r\n", {{"", t33.substr(0, 32), 1}}, TranslationWarning("")},
+    };
+    for (const LineCase& c : cases) {
+        RootDictionaryTest::TearDown();
+        RootDictionary fresh;
+        dictionary.Entries.clear();
+        dictionary.Storage.clear();
+        dictionary.OrderWarningShown = false;
+        std::string before = console.Bytes();
+        Load(c.file);
+        EXPECT_EQ(Entries(), c.entries) << c.file;
+        EXPECT_EQ(console.Bytes().substr(before.size()), c.console) << c.file;
+    }
+}
+
+TEST_F(RootDictionaryTest, BadBytes) {
+    // A 100,000-byte line keeps its first 255 bytes; the next line is read as usual.
+    std::string longLine = "ab " + std::string(100000, 'x') + "\r\n";
+    Load(longLine + "\x00\x01hund\x80\xff d\x00g\r\n" + "\xe0\xe3\xe1 \xa0\r\n");
+    std::vector<Expected> expected = {
+        {"ab", std::string(32, 'x'), 1},
+        {"hund\x80\xff", std::string("d\x00g", 3), 1},  // leading control bytes skipped, NUL inside kept
+        {"\xe0\xe3\xe1", "\xa0", 1},
+    };
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(console.Bytes(), TranslationWarning("ab"));
+}
+
+struct OrderCase {
+    std::string file;
+    std::string warnedRoot;  // empty: no warning
+};
+
+TEST_F(RootDictionaryTest, OrderWarning) {
+    const std::vector<OrderCase> cases = {
+        {"a x\r\nb x\r\nb x\r\n", ""},
+        {"tag x\r\ntag. y\r\n", ""},          // usage 1 before 2
+        {"tag. y\r\ntag x\r\n", "tag"},
+        {"tag: x\r\ntag y\r\n", ""},          // 3 and 1 are equal
+        {"a x\r\nhund\r\n", "a"},             // an empty root sorts first
+        {"b x\r\na x\r\nd x\r\nc x\r\n", "b"},  // two places: one warning, naming the first
+    };
+    for (const OrderCase& c : cases) {
+        RootDictionary fresh;
+        dictionary.Entries.clear();
+        dictionary.Storage.clear();
+        dictionary.OrderWarningShown = false;
+        std::string before = console.Bytes();
+        Load(c.file);
+        std::string shown = console.Bytes().substr(before.size());
+        EXPECT_EQ(shown, c.warnedRoot.empty() ? "" : OrderWarning(c.warnedRoot)) << c.file;
+    }
+    // The table is not re-sorted.
+    std::vector<Expected> fileOrder = {{"b", "x", 1}, {"a", "x", 1}, {"d", "x", 1}, {"c", "x", 1}};
+    EXPECT_EQ(Entries(), fileOrder);
+}
+
+TEST_F(RootDictionaryTest, AdditionIsInsertedInOrder) {
+    Load("b x\r\nd x\r\nhund dog\r\n", "hund hound\r\ne x\r\nc x\r\na x\r\nhund. single\r\n");
+    std::vector<Expected> expected = {
+        {"a", "x", 1}, {"b", "x", 1}, {"c", "x", 1}, {"d", "x", 1}, {"e", "x", 1},
+        {"hund", "dog", 1}, {"hund", "hound", 1},  // an equal entry goes after the one present
+        {"hund", "single", 2},
+    };
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(console.Bytes(), "");
+}
+
+TEST_F(RootDictionaryTest, AdditionIntoEmptyMainDictionary) {
+    Load("# nothing\r\n", "b x\r\na x\r\nc x\r\n");
+    std::vector<Expected> expected = {{"a", "x", 1}, {"b", "x", 1}, {"c", "x", 1}};
+    EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(RootDictionaryTest, MissingAdditionIsSkippedSilently) {
+    config.AdditionDictName = dir.File("absent.dic");
+    Load("hund dog\r\n");
+    EXPECT_EQ(dictionary.RootCount(), 1);
+    EXPECT_EQ(console.Bytes(), "");
+}
+
+TEST_F(RootDictionaryTest, MissingMainDictionaryStops) {
+    config.MainDictName = dir.File("absent.dic");
+    std::string message = FatalMessage([&] { LoadRootDictionaries(dictionary, index, config, files, console); });
+    EXPECT_EQ(message, std::string(kCannotOpen.View()) + dir.File("absent.dic") + "\"");
+}
+
+std::string Roots(int from, int count) {
+    std::string lines;
+    char root[16];
+    for (int i = from; i < from + count; ++i) {
+        std::snprintf(root, sizeof root, "r%05d", i);
+        lines += std::string(root) + " x\r\n";
+    }
+    return lines;
+}
+
+TEST_F(RootDictionaryTest, SixThousandEntriesAtMost) {
+    // 6000 entries followed by comments and blank lines load.
+    Load(Roots(0, 6000) + "# the end\r\n\r\n   \r\n  # really\r\n");
+    EXPECT_EQ(dictionary.RootCount(), 6000);
+    EXPECT_EQ(dictionary.At(6000).Root, "r05999");
+    EXPECT_EQ(console.Bytes(), "");
+
+    RootDictionary full;
+    RootIndex fullIndex(full, 0);
+    config.MainDictName = dir.File("full.dic");
+    dir.Write("full.dic", Roots(0, 6001));
+    EXPECT_EQ(FatalMessage([&] { LoadRootDictionaries(full, fullIndex, config, files, console); }),
+              std::string(kTooLong.View()));
+    EXPECT_EQ(full.RootCount(), 6000);
+
+    // Main and addition dictionaries count together.
+    RootDictionary shared;
+    RootIndex sharedIndex(shared, 0);
+    dir.Write("main.dic", Roots(0, 5999));
+    dir.Write("extra.dic", Roots(7000, 2));
+    config.MainDictName = dir.File("main.dic");
+    config.AdditionDictName = dir.File("extra.dic");
+    EXPECT_EQ(FatalMessage([&] { LoadRootDictionaries(shared, sharedIndex, config, files, console); }),
+              std::string(kTooLong.View()));
+    EXPECT_EQ(shared.RootCount(), 6000);
+}
+
+TEST(FirstPosOfAnyTest, FirstOfTheSet) {
+    EXPECT_EQ(FirstPosOfAny(" \t", "ab\tc d"), 3);
+    EXPECT_EQ(FirstPosOfAny(" \t", "ab c\td"), 3);
+    EXPECT_EQ(FirstPosOfAny(" \t", " x"), 1);
+    EXPECT_EQ(FirstPosOfAny(" \t", "abc"), 0);
+    EXPECT_EQ(FirstPosOfAny(" \t", ""), 0);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Fixtures for the end-to-end tests: a tiny dictionary set written into a
+// scratch directory, and the console texts the runs are expected to show.
+#pragma once
+
+#include <string>
+
+#include "support/test_support.h"
+#include "util/cp866.h"
+
+inline constexpr auto kBanner = "Morvelin, v.1.20, 2002\r\n";
+
+// Roots bon, hund, kaj., mi:, sxip, vapor; suffixes n j o a et with levels;
+// the prefix mal.
+inline void WriteSmallDictionaries(const ScratchDir& dir) {
+    dir.Write("cxefa.dic", CrLf({"# test roots", "bon\tgood", "hund dog", "kaj.\tand", "mi:\tI", "sxip\tship",
+                                 "vapor\tsteam"}));
+    dir.Write("sufikso.dic", CrLf({"0n.", "1j:", "2o:", "2a:", "3et"}));
+    dir.Write("prefikso.dic", CrLf({"mal"}));
+}
+
+inline std::string SizesLine(const std::string& numbers) {
+    static constexpr auto kSizes = Cp866("Размеры словарей: ");
+    return std::string(kSizes.View()) + numbers + "\r\n";
+}
+
+inline std::string ErrorLine(std::string_view message) {
+    static constexpr auto kError = Cp866("Ошибка: ");
+    return std::string(kError.View()) + std::string(message) + "\r\n";
+}
+
+inline std::string WarningLine(std::string_view text) {
+    static constexpr auto kWarning = Cp866("Внимание: ");
+    return std::string(kWarning.View()) + std::string(text) + "\r\n";
+}

@@ -1,0 +1,174 @@
+// End-to-end runs of the real program: the console texts in their order, the
+// listing bytes, the files written and the exit codes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+namespace {
+
+const std::string kLine = "Mi vidas malbonajn hundetojn.";
+const std::string kSource = "Mi  vidas malbonajn        hundetojn     .";
+const std::string kAnalysis = "[I] vidas mal-[good]-a-j-n [dog]-et-o-j-n.";
+
+}  // namespace
+
+TEST(RunTest, AnnotatesAFileIntoAListing) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    dir.Write("text.txt", CrLf({kLine}));
+    RunResult r = RunMorvelin(dir.Path(), {"text.txt", "out.txt"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(dir.Read("out.txt"), CrLf({kSource, kAnalysis, ""}));
+    static constexpr auto kDone = Cp866("Сделано: ");
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + std::string(kDone.View()) +
+                         "100%\b\b\b\b\r             \r3 / 1 (1) / 4\r\n");
+}
+
+TEST(RunTest, ListingToStandardOutputWithMarkAndUnknownList) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    dir.Write("text.txt", CrLf({kLine, "", "Vidas Zeto kaj vidas."}));
+    RunResult r = RunMorvelin(dir.Path(), {"/m", "/u", "text.txt"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, CrLf({"Mi  vidas  malbonajn        hundetojn     .",
+                           "[I] vidas* mal-[good]-a-j-n [dog]-et-o-j-n.", "", "", "", "",
+                           "Vidas  Zeto  kaj   vidas .", "Vidas* Zeto* [and] vidas*.", ""}));
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + "4 / 4 (2) / 8\r\n");
+    EXPECT_EQ(dir.Read("nekonata.dic"), CrLf({"vidas", "zeto"}));
+}
+
+TEST(RunTest, ConsoleInputDropsSourceAndBlankLines) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    RunResult r = RunMorvelin(dir.Path(), {}, CrLf({kLine, "kaj"}) + "\x1a" "ignored\r\n");
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, CrLf({kAnalysis, "[and]"}));
+    static constexpr auto kConsoleInput = Cp866("Ввод из стандартного канала. Нажмите <Ctrl-Z><Enter> для выхода\r\n");
+    EXPECT_EQ(r.Err, std::string(kBanner) + std::string(kConsoleInput.View()) + SizesLine("6/1/5") +
+                         "4 / 1 (1) / 5\r\n");
+}
+
+TEST(RunTest, HelpNeedsNoFiles) {
+    ScratchDir dir;  // no dictionaries at all
+    RunResult r = RunMorvelin(dir.Path(), {"/h"});
+    EXPECT_EQ(r.ExitCode, 0);
+    static constexpr auto kHeader = Cp866("Значения ключей:\r\n /1 - без исходного текста\r\n");
+    EXPECT_EQ(r.Err.substr(0, std::string(kBanner).size() + kHeader.View().size()),
+              std::string(kBanner) + std::string(kHeader.View()));
+    EXPECT_EQ(r.Out, "");
+}
+
+TEST(RunTest, ErrorStopsExitWithOne) {
+    ScratchDir dir;
+    static constexpr auto kUnknownQ = Cp866("Неизвестный ключ /q");
+    RunResult bad = RunMorvelin(dir.Path(), {"/h", "/q"});
+    EXPECT_EQ(bad.ExitCode, 1);
+    EXPECT_EQ(bad.Err, std::string(kBanner) + ErrorLine(kUnknownQ.View()));
+
+    dir.Write("text.txt", "x\r\n");
+    dir.Write("out.txt", "keep me");
+    static constexpr auto kNoMain = Cp866("Не открыть файл \"cxefa.dic\"");
+    RunResult noDict = RunMorvelin(dir.Path(), {"text.txt", "out.txt"});
+    EXPECT_EQ(noDict.ExitCode, 1);
+    EXPECT_EQ(noDict.Err, std::string(kBanner) + ErrorLine(kNoMain.View()));
+    EXPECT_EQ(dir.Read("out.txt"), "keep me");
+}
+
+TEST(RunTest, MissingInputLeavesTheListingUntouched) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    dir.Write("out.txt", "keep me");
+    RunResult r = RunMorvelin(dir.Path(), {"absent.txt", "out.txt"});
+    EXPECT_EQ(r.ExitCode, 1);
+    static constexpr auto kNoInput = Cp866("Не открыть файл \"absent.txt\"");
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + ErrorLine(kNoInput.View()));
+    EXPECT_EQ(dir.Read("out.txt"), "keep me");
+}
+
+TEST(RunTest, DebugTraceOfDerivationAndCompound) {
+    ScratchDir dir;
+    dir.Write("cxefa.dic", CrLf({"hund dog", "sxip ship", "vapor steam"}));
+    dir.Write("sufikso.dic", CrLf({"o.", "1et"}));
+    dir.Write("prefikso.dic", "");
+    dir.Write("text.txt", CrLf({"hundeto vaporsxipo"}));
+    RunResult r = RunMorvelin(dir.Path(), {"/d/p", "text.txt", "out.txt"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(dir.Read("debug.log"), CrLf({"hundeto", " hundet-o", " hund-et-o", " [dog]-et-o", "vaporsxipo",
+                                           " vaporsxip-o", " ~vaporsxipo", " ~vaporsxip-o", " [steam~ship]-o"}));
+    EXPECT_EQ(dir.Read("out.txt"), CrLf({"hundeto    vaporsxipo    ", "[dog]-et-o [steam~ship]-o", ""}));
+}
+
+TEST(RunTest, DebugTraceShowsSubstitutionsAndIsEmptyForEmptyInput) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    dir.Write("empty.txt", "");
+    RunResult empty = RunMorvelin(dir.Path(), {"/d/p", "empty.txt", "out.txt"});
+    EXPECT_EQ(empty.ExitCode, 0);
+    EXPECT_TRUE(dir.Exists("debug.log"));
+    EXPECT_EQ(dir.Read("debug.log"), "");
+    EXPECT_EQ(dir.Read("out.txt"), "");
+    EXPECT_EQ(empty.Err, std::string(kBanner) + SizesLine("6/1/5") + "0 / 0 (0) / 0\r\n");
+
+    dir.Write("cxefa.dic", CrLf({"cxeval horse", "kaj.\tand"}));
+    dir.Write("text.txt", "C^evalo\r\n");
+    RunResult r = RunMorvelin(dir.Path(), {"/d/p", "text.txt", "out.txt"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(dir.Read("debug.log"), CrLf({"c^evalo -> cxevalo", "cxevalo", " cxeval-o", " [horse]-o"}));
+    EXPECT_EQ(dir.Read("out.txt"), CrLf({"C^evalo  ", "[horse]-o", ""}));
+}
+
+TEST(RunTest, LoadingWarningsAndTheirOrder) {
+    ScratchDir dir;
+    dir.Write("cxefa.dic", CrLf({"zz zed", "abcdefghijklmnopq x", "ab " + std::string(33, 't'), "zz zed"}));
+    dir.Write("sufikso.dic", CrLf({"o"}));
+    dir.Write("prefikso.dic", "");
+    dir.Write("text.txt", "");
+    RunResult r = RunMorvelin(dir.Path(), {"/p", "text.txt", "out.txt"});
+    EXPECT_EQ(r.ExitCode, 0);
+    static constexpr auto kLong = Cp866("Корень \"abcdefghijklmnopq\" длиннее  16 символов!");
+    static constexpr auto kOrder = Cp866(
+        "Алфавитный порядок в словаре cxefa.dic нарушен после слова \"zz\"\r\nНекоторые слова не будут найдены!");
+    static constexpr auto kTranslation = Cp866("Перевод корня \"ab\" длиннее  32 символов!");
+    static constexpr auto kOldFormat = Cp866("Используется устаревший словарь суффиксов (версии <=1.1xx)");
+    EXPECT_EQ(r.Err, std::string(kBanner) + WarningLine(kLong.View()) + WarningLine(kOrder.View()) +
+                         WarningLine(kTranslation.View()) + WarningLine(kOldFormat.View()) + SizesLine("4/0/1") +
+                         "0 / 0 (0) / 0\r\n");
+}
+
+TEST(RunTest, CapacityErrors) {
+    ScratchDir dir;
+    std::string roots;
+    for (int i = 0; i < 6001; ++i) roots += "r" + std::to_string(100000 + i) + " x\r\n";
+    dir.Write("cxefa.dic", roots);
+    dir.Write("sufikso.dic", CrLf({"o."}));
+    dir.Write("prefikso.dic", "");
+    static constexpr auto kTooLong = Cp866("Слишком длинный словарь");
+    RunResult r = RunMorvelin(dir.Path(), {"/p", "x"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, std::string(kBanner) + ErrorLine(kTooLong.View()));
+
+    dir.Write("cxefa.dic", "a b\r\n");
+    std::string affixes;
+    for (int i = 0; i < 101; ++i) affixes += "s" + std::to_string(i) + ".\r\n";
+    dir.Write("sufikso.dic", affixes);
+    static constexpr auto kTooMany = Cp866("Слишком много аффиксов");
+    RunResult a = RunMorvelin(dir.Path(), {"/p", "x"});
+    EXPECT_EQ(a.ExitCode, 1);
+    EXPECT_EQ(a.Err, std::string(kBanner) + ErrorLine(kTooMany.View()));
+}
+
+TEST(RunTest, ConfigurationFileRenamesDictionaries) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    ::rename(dir.File("cxefa.dic").c_str(), dir.File("main.dic").c_str());
+    dir.Write("extra.dic", CrLf({"zet zeta", "abel bee"}));
+    dir.Write("my.ini", CrLf({"CXEFA=main.dic", "aldono=extra.dic", "ignored line"}));
+    dir.Write("text.txt", CrLf({"zeto"}));
+    RunResult r = RunMorvelin(dir.Path(), {"/imy.ini", "/p", "text.txt"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, CrLf({"zeto    ", "[zeta]-o", ""}));
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("8/1/5") + "1 / 0 (0) / 1\r\n");
+}
