@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 constexpr auto kRootLonger = Cp866("Корень \"");
 constexpr auto kTranslationLonger = Cp866("Перевод корня \"");
 constexpr auto kLonger16 = Cp866("\" длиннее  16 символов!");
@@ -57,6 +59,13 @@ protected:
         LoadRootDictionaries(dictionary, index, config, files, console);
     }
     void Load(std::string_view main, const std::string& addition) { Load(main, &addition); }
+
+    // An empty table again, for the next file of a table of cases.
+    void Reset() {
+        dictionary.Entries.clear();
+        dictionary.Storage.clear();
+        dictionary.OrderWarningShown = false;
+    }
 
     std::vector<Expected> Entries() const {
         std::vector<Expected> entries;
@@ -112,11 +121,7 @@ TEST_F(RootDictionaryTest, EntryLines) {
         {t33 + "\r\n", {{"", t33.substr(0, 32), 1}}, TranslationWarning("")},
     };
     for (const LineCase& c : cases) {
-        RootDictionaryTest::TearDown();
-        RootDictionary fresh;
-        dictionary.Entries.clear();
-        dictionary.Storage.clear();
-        dictionary.OrderWarningShown = false;
+        Reset();
         std::string before = console.Bytes();
         Load(c.file);
         EXPECT_EQ(Entries(), c.entries) << c.file;
@@ -127,7 +132,7 @@ TEST_F(RootDictionaryTest, EntryLines) {
 TEST_F(RootDictionaryTest, BadBytes) {
     // A 100,000-byte line keeps its first 255 bytes; the next line is read as usual.
     std::string longLine = "ab " + std::string(100000, 'x') + "\r\n";
-    Load(longLine + "\x00\x01hund\x80\xff d\x00g\r\n" + "\xe0\xe3\xe1 \xa0\r\n");
+    Load(longLine + "\x00\x01hund\x80\xff d\x00g\r\n"s + "\xe0\xe3\xe1 \xa0\r\n");
     std::vector<Expected> expected = {
         {"ab", std::string(32, 'x'), 1},
         {"hund\x80\xff", std::string("d\x00g", 3), 1},  // leading control bytes skipped, NUL inside kept
@@ -152,10 +157,7 @@ TEST_F(RootDictionaryTest, OrderWarning) {
         {"b x\r\na x\r\nd x\r\nc x\r\n", "b"},  // two places: one warning, naming the first
     };
     for (const OrderCase& c : cases) {
-        RootDictionary fresh;
-        dictionary.Entries.clear();
-        dictionary.Storage.clear();
-        dictionary.OrderWarningShown = false;
+        Reset();
         std::string before = console.Bytes();
         Load(c.file);
         std::string shown = console.Bytes().substr(before.size());
@@ -198,10 +200,9 @@ TEST_F(RootDictionaryTest, MissingMainDictionaryStops) {
 
 std::string Roots(int from, int count) {
     std::string lines;
-    char root[16];
     for (int i = from; i < from + count; ++i) {
-        std::snprintf(root, sizeof root, "r%05d", i);
-        lines += std::string(root) + " x\r\n";
+        std::string number = std::to_string(i);
+        lines += "r" + std::string(5 - number.size(), '0') + number + " x\r\n";
     }
     return lines;
 }

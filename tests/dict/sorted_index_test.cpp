@@ -62,7 +62,9 @@ TEST(SortedIndexTest, SearchResultsAtTheEdges) {
         EXPECT_EQ(index.Search(c.key), c.expected) << "key " << c.key << " in " << c.table.size();
         EXPECT_EQ(index.counts, 1);
         EXPECT_EQ(index.Size, static_cast<std::int32_t>(c.table.size()));
-        if (c.compares >= 0) EXPECT_EQ(static_cast<int>(index.probes.size()), c.compares) << "key " << c.key;
+        if (c.compares >= 0) {
+            EXPECT_EQ(static_cast<int>(index.probes.size()), c.compares) << "key " << c.key;
+        }
     }
 }
 

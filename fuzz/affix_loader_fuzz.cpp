@@ -1,0 +1,28 @@
+// Fuzz target: the affix dictionary loader, suffix and prefix file (the
+// input is split at its first form feed).
+#include "app/errors.h"
+#include "dict/affix_table.h"
+#include "dict/configuration.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text = AsText(data, size);
+    std::size_t cut = text.find('\f');
+    MemoryFile suffixes(text.substr(0, cut));
+    MemoryFile prefixes(cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1));
+    Configuration config;
+    config.SuffixDictName = suffixes.Path();
+    config.PrefixDictName = prefixes.Path();
+    NullConsole console;
+    FileUtilities files(console.Get());
+    files.QuietFileMessages = true;
+    AffixTable table;
+    try {
+        LoadAffixDictionaries(table, config, files, console.Get());
+    } catch (const FatalStop&) {
+        return 0;  // "too many affixes" is an expected end
+    }
+    if (table.AffixCount != table.SuffixCount + table.PrefixCount || table.AffixCount > AffixTable::Capacity)
+        __builtin_trap();
+    return 0;
+}

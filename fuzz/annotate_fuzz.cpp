@@ -1,0 +1,70 @@
+// Fuzz target: the whole annotation of an input (the fuzz bytes after the
+// first, which picks the switches) against a small fixed dictionary set.
+#include "analysis/root_lookup.h"
+#include "analysis/substitutions.h"
+#include "analysis/word_analysis.h"
+#include "annotate/annotate_text.h"
+#include "app/run_context.h"
+#include "dict/affix_table.h"
+#include "dict/configuration.h"
+#include "dict/root_dictionary.h"
+#include "dict/sorted_index.h"
+#include "fuzz_support.h"
+#include "platform/io_error.h"
+#include "unknown/unknown_words.h"
+
+namespace {
+
+constexpr std::string_view kRoots =
+    "bon good\r\nhund dog\r\nkaj.\tand\r\nmi:\tI\r\nsxip ship\r\nvapor steam\r\nvort word\r\n";
+constexpr std::string_view kSuffixes = "0n.\r\n1j:\r\n2o:\r\n2a:\r\n2e:\r\n2as.\r\n3et\r\n3ar\r\n3ej\r\n";
+constexpr std::string_view kPrefixes = "mal\r\nre\r\n";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t flags = data[0];
+    MemoryFile roots(kRoots), suffixes(kSuffixes), prefixes(kPrefixes);
+    MemoryFile input(AsText(data + 1, size - 1));
+
+    NullConsole console;
+    FileUtilities files(console.Get());
+    files.QuietFileMessages = true;
+    Configuration config;
+    config.MainDictName = roots.Path();
+    config.SuffixDictName = suffixes.Path();
+    config.PrefixDictName = prefixes.Path();
+
+    RunSettings settings;
+    settings.InputName = input.Path();
+    settings.OutputName = "/dev/null";
+    settings.NoAlignment = flags & 1;
+    settings.NoLineSplitting = flags & 2;
+    settings.NoSourceLines = flags & 4;
+    settings.BlankLines = !(flags & 8) && !settings.NoSourceLines;
+    settings.NoCompounds = flags & 16;
+    settings.SmartSubstitution = !(flags & 32);
+    settings.ShowProgress = flags & 64;
+    settings.DebugMode = flags & 128;
+
+    RootDictionary dictionary;
+    RootIndex index(dictionary);
+    LoadRootDictionaries(dictionary, index, config, files, console.Get());
+    AffixTable affixes;
+    LoadAffixDictionaries(affixes, config, files, console.Get());
+    SubstitutionTable substitutions = BuildSubstitutionTable(config.SubstitutionRules);
+
+    TextFile trace;
+    if (settings.DebugMode) trace.CreateForWriting("/dev/null");
+    TextFile* tracePointer = settings.DebugMode ? &trace : nullptr;
+    RootLookup lookup(dictionary, index, config.LinkingVowels, settings.NoCompounds);
+    WordAnalyser analyser(lookup, affixes, tracePointer);
+    UnknownWordList unknownWords;
+    UnknownIndex unknownIndex(unknownWords);
+    RunContext run{console.Get(), files, settings, substitutions, analyser, unknownWords, unknownIndex, tracePointer};
+    RunStatistics statistics = AnnotateText(run);
+    if (statistics.Recognised + statistics.Unknown != statistics.Total) __builtin_trap();
+    if (statistics.DistinctUnknown > UnknownWordList::Capacity) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,86 @@
+// Differential fuzz target: for a random small dictionary, affix table and
+// words (all drawn from the fuzz bytes), the analysis with its failure memo
+// and word cache gives exactly the result of the literal search (the one a
+// trace file gets, which remembers nothing).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/root_lookup.h"
+#include "analysis/word_analysis.h"
+#include "dict/affix_table.h"
+#include "dict/root_dictionary.h"
+#include "dict/sorted_index.h"
+#include "fuzz_support.h"
+
+namespace {
+
+class ByteSource {
+public:
+    ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return pos_ >= size_; }
+    unsigned Next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::string Letters(unsigned maxLength) {
+        static constexpr std::string_view kAlphabet = "aeiojnst";
+        std::string text;
+        unsigned length = 1 + Next() % maxLength;
+        for (unsigned i = 0; i < length; ++i) text += kAlphabet[Next() % kAlphabet.size()];
+        return text;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ByteSource bytes(data, size);
+    RootDictionary dictionary;
+    std::vector<RootEntry> roots(bytes.Next() % 14);
+    for (RootEntry& root : roots) {
+        root.Root = RootText(bytes.Letters(4));
+        root.Translation = TranslationText(root.Root.View());
+        root.Usage = static_cast<std::uint8_t>(1 + bytes.Next() % 3);
+    }
+    std::sort(roots.begin(), roots.end(), [](const RootEntry& a, const RootEntry& b) {
+        int byText = CompareBytes(a.Root, b.Root);
+        return byText != 0 ? byText < 0 : a.Usage < b.Usage;
+    });
+    for (const RootEntry& root : roots) {
+        dictionary.Storage.push_back(root);
+        dictionary.Entries.push_back(&dictionary.Storage.back());
+    }
+    RootIndex index(dictionary);
+
+    AffixTable affixes;
+    affixes.SuffixCount = static_cast<std::int16_t>(bytes.Next() % 8);
+    affixes.PrefixCount = static_cast<std::int16_t>(bytes.Next() % 4);
+    affixes.AffixCount = static_cast<std::int16_t>(affixes.SuffixCount + affixes.PrefixCount);
+    for (int i = 0; i < affixes.AffixCount; ++i) {
+        AffixEntry& entry = affixes.Entries[static_cast<std::size_t>(i)];
+        entry.Affix = RootText(bytes.Letters(2));
+        entry.Kind = i < affixes.SuffixCount ? SuffixKind : PrefixKind;
+        entry.Level = static_cast<std::int16_t>(bytes.Next() % 4);
+        entry.Mark = static_cast<std::uint8_t>(bytes.Next() % 3);
+    }
+    const bool noCompounds = bytes.Next() % 2;
+
+    RootLookup lookup(dictionary, index, "aeo", noCompounds);
+    WordAnalyser remembering(lookup, affixes, nullptr);
+    TextFile trace;
+    trace.CreateForWriting("/dev/null");
+    WordAnalyser literal(lookup, affixes, &trace);
+    while (!bytes.Empty()) {
+        Text word(bytes.Letters(12));
+        for (int twice = 0; twice < 2; ++twice) {  // the second time comes from the cache
+            AnalysisResult fast = remembering.AnalyseWord(word, 0, 0);
+            AnalysisResult slow = literal.AnalyseWord(word, 0, 0);
+            if (fast.Root != slow.Root || fast.PrefixChain != slow.PrefixChain || fast.SuffixChain != slow.SuffixChain)
+                __builtin_trap();
+        }
+    }
+    return 0;
+}

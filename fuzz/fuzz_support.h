@@ -1,0 +1,51 @@
+// Shared pieces of the fuzz targets: fuzz bytes as a file with a name (an
+// in-memory file reached through /proc/self/fd), and a console that discards
+// what it is told.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+class MemoryFile {
+public:
+    explicit MemoryFile(std::string_view bytes) : fd_(::memfd_create("fuzz", 0)) {
+        std::size_t done = 0;
+        while (fd_ >= 0 && done < bytes.size()) {
+            ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+    ~MemoryFile() { ::close(fd_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+class NullConsole {
+public:
+    NullConsole() : fd_(::open("/dev/null", O_WRONLY | O_CLOEXEC)), console_(fd_, false, false) {}
+    ~NullConsole() { ::close(fd_); }
+    Console& Get() { return console_; }
+
+private:
+    int fd_;
+    Console console_;
+};
+
+inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}

@@ -1,0 +1,29 @@
+// Fuzz target: the root dictionary loader, main and addition file (the input
+// is split at its first form feed).
+#include "app/errors.h"
+#include "dict/configuration.h"
+#include "dict/root_dictionary.h"
+#include "dict/sorted_index.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text = AsText(data, size);
+    std::size_t cut = text.find('\f');
+    MemoryFile main(text.substr(0, cut));
+    MemoryFile addition(cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1));
+    Configuration config;
+    config.MainDictName = main.Path();
+    config.AdditionDictName = addition.Path();
+    NullConsole console;
+    FileUtilities files(console.Get());
+    files.QuietFileMessages = true;
+    RootDictionary dictionary;
+    RootIndex index(dictionary);
+    try {
+        LoadRootDictionaries(dictionary, index, config, files, console.Get());
+    } catch (const FatalStop&) {
+        // "too long a dictionary" is an expected end
+    }
+    if (dictionary.RootCount() > RootDictionary::Capacity) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,195 @@
+// Affix stripping: the word is tried as a root; otherwise one affix at a time
+// is removed (suffixes before prefixes, in table order) and the remainder is
+// tried again, depth first. The first analysis found wins; the exact pass
+// runs before the pass that also accepts compounds.
+#include "analysis/word_analysis.h"
+
+#include <utility>
+
+namespace {
+
+// Whether a suffix's position mark lets it be removed: AffixOuter only as the
+// word-final suffix, AffixInner only further in, AffixAny anywhere.
+bool MarkAllows(std::uint8_t mark, bool noSuffixYet) {
+    switch (mark) {
+        case AffixAny: return true;
+        case AffixOuter: return noSuffixYet;
+        case AffixInner: return !noSuffixYet;
+        default: return false;
+    }
+}
+
+// A failed-state set that grew large for one long word is dropped rather
+// than cleared, so that the next words do not pay for its buckets.
+constexpr std::size_t KeptFailedBuckets = 1024;
+
+}  // namespace
+
+std::optional<std::string_view> TryStripAffix(std::string_view word, const AffixEntry& entry,
+                                              std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet) {
+    const std::string_view affix = entry.Affix.View();
+    if (affix.empty()) return std::nullopt;  // it would match every word without shortening it
+    if (entry.Kind == SuffixKind) {
+        if (!word.ends_with(affix) || entry.Level < suffixLimit || !MarkAllows(entry.Mark, noSuffixYet))
+            return std::nullopt;
+        return word.substr(0, word.size() - affix.size());
+    }
+    if (!word.starts_with(affix) || entry.Level < prefixLimit) return std::nullopt;
+    return word.substr(affix.size());
+}
+
+WordAnalyser::WordAnalyser(const RootLookup& lookup, const AffixTable& affixes, TextFile* trace)
+    : lookup_(lookup), affixes_(affixes), trace_(trace) {}
+
+AnalysisResult WordAnalyser::AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) {
+    const bool cached = trace_ == nullptr;
+    if (cached) {
+        cacheKey_.assign(word.View());
+        cacheKey_.append(reinterpret_cast<const char*>(&PrefixLimit), sizeof PrefixLimit);
+        cacheKey_.append(reinterpret_cast<const char*>(&SuffixLimit), sizeof SuffixLimit);
+        if (auto hit = cache_.find(cacheKey_); hit != cache_.end()) {
+            const CachedAnalysis& found = hit->second;
+            const std::string_view texts = found.Texts;
+            return {Text(texts.substr(0, found.RootLength)), Text(texts.substr(found.RootLength, found.PrefixLength)),
+                    Text(texts.substr(found.RootLength + found.PrefixLength))};
+        }
+    }
+
+    AnalysisResult result;
+    traceIndent_.Clear();
+    word_ = word.View();
+    ForgetFailedStates();
+    result.Root = StripAffixes(word_, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, true);
+    if (result.Root.Empty())
+        result.Root = StripAffixes(word_, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, false);
+
+    if (cached) {
+        if (cache_.size() >= CacheCapacity) cache_.clear();
+        CachedAnalysis entry;
+        entry.Texts.append(result.Root.View()).append(result.PrefixChain.View()).append(result.SuffixChain.View());
+        entry.RootLength = static_cast<std::uint8_t>(result.Root.Size());
+        entry.PrefixLength = static_cast<std::uint8_t>(result.PrefixChain.Size());
+        cache_.emplace(cacheKey_, std::move(entry));
+    }
+    return result;
+}
+
+// The word itself is tried first (as a root usable alone while nothing has
+// been removed); then StripFurther removes one more affix.
+Text WordAnalyser::StripAffixes(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
+                                std::int16_t suffixLimit, bool exactOnly) {
+    if (trace_ != nullptr) {
+        WriteWordLine(word, prefixChain, suffixChain, exactOnly);
+        traceIndent_ = " ";
+    }
+    const bool untouched = prefixChain.Empty() && suffixChain.Empty();
+    Text root = LookupStem(word, untouched ? RootAlone : RootWithAffixes, exactOnly);
+    if (!root.Empty()) {
+        if (trace_ != nullptr) WriteRootLine(root, prefixChain, suffixChain);
+        return root;
+    }
+    return StripFurther(word, prefixChain, suffixChain, prefixLimit, suffixLimit, exactOnly);
+}
+
+// The word is no root: every affix that may be removed is removed in turn and
+// the remainder looked up, then searched further. The chains change only on
+// success. Without a trace a state that failed before is not searched again,
+// and a remainder whose lookup was just made goes straight to StripFurther
+// (its own lookup would be the same one, with RootWithAffixes).
+Text WordAnalyser::StripFurther(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
+                                std::int16_t suffixLimit, bool exactOnly) {
+    const bool remember = trace_ == nullptr;
+    const bool noSuffixYet = suffixChain.Empty();
+    const bool untouched = noSuffixYet && prefixChain.Empty();
+    const std::uint64_t state = StateKey(word, prefixLimit, suffixLimit, noSuffixYet, untouched, exactOnly);
+    if (remember && failed_.contains(state)) return {};
+
+    for (int position = 1; position <= affixes_.AffixCount; ++position) {
+        const AffixEntry& entry = affixes_.At(position);
+        const std::optional<std::string_view> rest =
+            TryStripAffix(word, entry, prefixLimit, suffixLimit, noSuffixYet);
+        if (!rest || rest->empty()) continue;
+
+        const bool suffix = entry.Kind == SuffixKind;
+        const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
+        const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
+        if (remember && failed_.contains(StateKey(*rest, deeperPrefixLimit, deeperSuffixLimit,
+                                                  noSuffixYet && !suffix, false, exactOnly)))
+            continue;
+
+        Text trialPrefixChain = prefixChain;
+        Text trialSuffixChain = suffixChain;
+        if (suffix) {
+            trialSuffixChain = "-";
+            trialSuffixChain += entry.Affix.View();
+            trialSuffixChain += suffixChain.View();
+        } else {
+            trialPrefixChain += entry.Affix.View();
+            trialPrefixChain += '-';
+        }
+
+        Text root = LookupStem(*rest, RootWithAffixes, exactOnly);
+        if (!root.Empty()) {
+            prefixChain = trialPrefixChain;
+            suffixChain = trialSuffixChain;
+            if (trace_ != nullptr) {
+                WriteWordLine(*rest, prefixChain, suffixChain, exactOnly);
+                WriteRootLine(root, prefixChain, suffixChain);
+            }
+            return root;
+        }
+        root = remember ? StripFurther(*rest, trialPrefixChain, trialSuffixChain, deeperPrefixLimit,
+                                       deeperSuffixLimit, exactOnly)
+                        : StripAffixes(*rest, trialPrefixChain, trialSuffixChain, deeperPrefixLimit,
+                                       deeperSuffixLimit, exactOnly);
+        if (!root.Empty()) {
+            prefixChain = trialPrefixChain;
+            suffixChain = trialSuffixChain;
+            return root;
+        }
+    }
+    if (remember) failed_.insert(state);
+    return {};
+}
+
+Text WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const {
+    return exactOnly ? lookup_.LookupRoot(stem, usage) : lookup_.LookupRootOrCompound(stem, usage);
+}
+
+// Every stem is a part of the word, so its offset and length name it. With
+// compounds switched off both passes look up alike and share their states.
+std::uint64_t WordAnalyser::StateKey(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit,
+                                     bool noSuffixYet, bool untouched, bool exactOnly) const {
+    const auto offset = static_cast<std::uint64_t>(stem.data() - word_.data());
+    const bool exactLookups = exactOnly || lookup_.NoCompounds();
+    return offset | (static_cast<std::uint64_t>(stem.size()) << 8) |
+           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(prefixLimit)) << 16) |
+           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(suffixLimit)) << 32) |
+           (static_cast<std::uint64_t>(noSuffixYet) << 48) | (static_cast<std::uint64_t>(untouched) << 49) |
+           (static_cast<std::uint64_t>(exactLookups) << 50);
+}
+
+void WordAnalyser::WriteWordLine(std::string_view word, const Text& prefixChain, const Text& suffixChain,
+                                 bool exactOnly) {
+    Text line = traceIndent_;
+    if (!exactOnly) line += '~';
+    line += prefixChain.View();
+    line += word;
+    line += suffixChain.View();
+    trace_->WriteLine(line);
+}
+
+void WordAnalyser::WriteRootLine(const Text& root, const Text& prefixChain, const Text& suffixChain) {
+    Text line = traceIndent_;
+    line += prefixChain.View();
+    line += '[';
+    line += root.View();
+    line += ']';
+    line += suffixChain.View();
+    trace_->WriteLine(line);
+}
+
+void WordAnalyser::ForgetFailedStates() {
+    if (failed_.bucket_count() > KeptFailedBuckets) failed_ = {};
+    else failed_.clear();
+}

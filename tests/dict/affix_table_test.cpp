@@ -1,0 +1,185 @@
+// Loading affix dictionaries: what each kind of line gives (level digit,
+// mark, description, blanks), the old-format rule, and the limit of 100
+// affixes in the two files together.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dict/affix_table.h"
+#include "dict/configuration.h"
+#include "dict/dict_test_helpers.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr auto kOldFormat = Cp866("Используется устаревший словарь суффиксов (версии <=1.1xx)");
+constexpr auto kTooMany = Cp866("Слишком много аффиксов");
+
+struct Expected {
+    std::string affix;
+    int level;
+    int mark;
+    std::string description;
+    int kind;
+    bool operator==(const Expected&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Expected& e) {
+    return out << "{\"" << e.affix << "\", " << e.level << ", " << e.mark << ", \"" << e.description << "\", "
+               << e.kind << "}";
+}
+
+class AffixTableTest : public ::testing::Test {
+protected:
+    AffixTableTest() { files.QuietFileMessages = true; }
+
+    void LoadBoth(std::string_view suffixes, std::string_view prefixes) {
+        dir.Write("sufikso.dic", suffixes);
+        dir.Write("prefikso.dic", prefixes);
+        config.SuffixDictName = dir.File("sufikso.dic");
+        config.PrefixDictName = dir.File("prefikso.dic");
+        LoadAffixDictionaries(table, config, files, console);
+    }
+
+    std::vector<Expected> Entries() const {
+        std::vector<Expected> entries;
+        for (int p = 1; p <= table.AffixCount; ++p) {
+            const AffixEntry& e = table.At(p);
+            entries.push_back({e.Affix.Str(), e.Level, e.Mark, e.Description.Str(), e.Kind});
+        }
+        return entries;
+    }
+
+    ScratchDir dir;
+    CapturedConsole console;
+    FileUtilities files{console};
+    Configuration config;
+    AffixTable table;
+};
+
+struct LineCase {
+    std::string file;
+    AffixKind kind;
+    std::vector<Expected> entries;
+    bool marksSeen;
+};
+
+TEST_F(AffixTableTest, AffixLines) {
+    const int S = SuffixKind, P = PrefixKind;
+    const std::vector<LineCase> cases = {
+        {"o\r\n", SuffixKind, {{"o", 0, AffixInner, "", S}}, false},
+        {"2ig. # causative\r\n", SuffixKind, {{"ig", 2, AffixOuter, "causative", S}}, true},
+        {"j:\r\n", SuffixKind, {{"j", 0, AffixAny, "", S}}, true},
+        {"ig .\r\n", SuffixKind, {{"ig ", 0, AffixOuter, "", S}}, true},      // blank before the mark stays
+        {"2 ig\r\n", SuffixKind, {{" ig", 2, AffixInner, "", S}}, false},     // ... and after the digit
+        {"12ig\r\n", SuffixKind, {{"2ig", 1, AffixInner, "", S}}, false},     // one digit only
+        {"ig#causative\r\n", SuffixKind, {{"ig", 0, AffixInner, "causative", S}}, false},
+        {"ig # \tx\r\n", SuffixKind, {{"ig", 0, AffixInner, "\tx", S}}, false},  // tabs are not skipped
+        {"ig #\tx\r\n", SuffixKind, {{"ig", 0, AffixInner, "\tx", S}}, false},
+        {"ig # a b \t\r\n", SuffixKind, {{"ig", 0, AffixInner, "a b \t", S}}, false},
+        {"ig \t #   \r\n", SuffixKind, {{"ig", 0, AffixInner, "", S}}, false},
+        {"ig. #x#y\r\n", SuffixKind, {{"ig", 0, AffixOuter, "x#y", S}}, true},
+        {"Ad\r\n", SuffixKind, {{"Ad", 0, AffixInner, "", S}}, false},
+        {"\r\n   o\r\n\r\n\t\ta:  \r\n", SuffixKind,
+         {{"o", 0, AffixInner, "", S}, {"a", 0, AffixAny, "", S}}, true},   // indentation and blank lines
+        {"# nothing\r\n   #: nor this\r\n", SuffixKind, {}, false},
+        {"o\r\n\x1aj.\r\n", SuffixKind, {{"o", 0, AffixInner, "", S}}, false},  // Ctrl-Z ends the file
+        {"abcdefghijklmnopqrst\r\n", SuffixKind, {{"abcdefghijklmnop", 0, AffixInner, "", S}}, false},
+        {"o # " + std::string(60, 'd') + "\r\n", SuffixKind, {{"o", 0, AffixInner, std::string(50, 'd'), S}}, false},
+        // Lines that leave an empty affix are stored and counted.
+        {"5.\r\n", SuffixKind, {{"", 5, AffixOuter, "", S}}, true},
+        {"5\r\n", SuffixKind, {{"", 5, AffixInner, "", S}}, false},
+        {":\r\n", SuffixKind, {{"", 0, AffixAny, "", S}}, true},
+        // Prefix marks are stored but are not suffix marks.
+        {"mal.\r\nre\r\n", PrefixKind, {{"mal", 0, AffixOuter, "", P}, {"re", 0, AffixInner, "", P}}, false},
+    };
+    for (const LineCase& c : cases) {
+        dir.Write("affix.dic", c.file);
+        table = AffixTable{};
+        AffixLoader loader{table, files, console};
+        std::int16_t counter = 99;
+        LoadAffixFile(loader, dir.File("affix.dic"), c.kind, counter);
+        EXPECT_EQ(Entries(), c.entries) << c.file;
+        EXPECT_EQ(counter, static_cast<std::int16_t>(c.entries.size())) << c.file;
+        EXPECT_EQ(loader.SuffixMarksSeen, c.marksSeen) << c.file;
+    }
+    EXPECT_EQ(console.Bytes(), "");
+}
+
+TEST_F(AffixTableTest, BothFilesInTableOrder) {
+    LoadBoth("o\r\n2j.\r\n", "mal:\r\n3re\r\n");
+    std::vector<Expected> expected = {
+        {"o", 0, AffixInner, "", SuffixKind},
+        {"j", 2, AffixOuter, "", SuffixKind},
+        {"mal", 0, AffixAny, "", PrefixKind},
+        {"re", 3, AffixInner, "", PrefixKind},
+    };
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(table.SuffixCount, 2);
+    EXPECT_EQ(table.PrefixCount, 2);
+    EXPECT_EQ(console.Bytes(), "");
+}
+
+TEST_F(AffixTableTest, OldSuffixFormatMakesEveryMarkAny) {
+    LoadBoth("o\r\nj\r\n", "mal.\r\nre\r\n");
+    EXPECT_EQ(console.Bytes(), WarningLine(kOldFormat));
+    std::vector<Expected> expected = {
+        {"o", 0, AffixAny, "", SuffixKind},
+        {"j", 0, AffixAny, "", SuffixKind},
+        {"mal", 0, AffixAny, "", PrefixKind},  // even a prefix that had a mark
+        {"re", 0, AffixAny, "", PrefixKind},
+    };
+    EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(AffixTableTest, SuffixFileWithoutAffixesIsOldFormat) {
+    for (std::string_view suffixes : {"", "# only a comment\r\n\r\n"}) {
+        std::string before = console.Bytes();
+        LoadBoth(suffixes, "mal.\r\n");
+        EXPECT_EQ(console.Bytes().substr(before.size()), WarningLine(kOldFormat));
+        EXPECT_EQ(table.SuffixCount, 0);
+        EXPECT_EQ(table.PrefixCount, 1);
+        EXPECT_EQ(table.At(1).Mark, AffixAny);
+    }
+}
+
+TEST_F(AffixTableTest, OneMarkLineMeansCurrentFormat) {
+    LoadBoth("o\r\n.\r\nj\r\n", "re\r\n");
+    EXPECT_EQ(console.Bytes(), "");
+    EXPECT_EQ(table.SuffixCount, 3);
+    EXPECT_EQ(table.At(1).Mark, AffixInner);
+    EXPECT_EQ(table.At(2).Mark, AffixOuter);
+    EXPECT_EQ(table.At(2).Affix, "");
+    EXPECT_EQ(table.At(3).Mark, AffixInner);
+    EXPECT_EQ(table.At(4).Mark, AffixInner);
+}
+
+std::string Affixes(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "a" + std::to_string(i) + ".\r\n";
+    return lines;
+}
+
+TEST_F(AffixTableTest, HundredAffixesAtMost) {
+    LoadBoth(Affixes(30), Affixes(70) + "# done\r\n\r\n  # done\r\n");
+    EXPECT_EQ(table.AffixCount, 100);
+    EXPECT_EQ(table.SuffixCount, 30);
+    EXPECT_EQ(table.PrefixCount, 70);
+    EXPECT_EQ(table.At(100).Affix, "a69");
+
+    EXPECT_EQ(FatalMessage([&] { LoadBoth(Affixes(30), Affixes(71)); }), std::string(kTooMany.View()));
+    EXPECT_EQ(table.AffixCount, 100);
+    EXPECT_EQ(FatalMessage([&] { LoadBoth(Affixes(101), ""); }), std::string(kTooMany.View()));
+}
+
+TEST_F(AffixTableTest, MissingFileStops) {
+    dir.Write("sufikso.dic", "o.\r\n");
+    config.SuffixDictName = dir.File("sufikso.dic");
+    config.PrefixDictName = dir.File("absent.dic");
+    static constexpr auto kCannotOpen = Cp866("Не открыть файл \"");
+    EXPECT_EQ(FatalMessage([&] { LoadAffixDictionaries(table, config, files, console); }),
+              std::string(kCannotOpen.View()) + dir.File("absent.dic") + "\"");
+}
+
+}  // namespace

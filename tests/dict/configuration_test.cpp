@@ -1,0 +1,100 @@
+// Reading the configuration file: which lines set which field, exactly as
+// written, and the defaults when there is no file.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dict/configuration.h"
+#include "support/test_support.h"
+
+namespace {
+
+using Field = Text Configuration::*;
+
+struct ConfigCase {
+    std::string file;
+    std::vector<std::pair<Field, std::string>> changes;  // from the defaults
+};
+
+void ExpectConfiguration(const Configuration& actual, const Configuration& expected, const std::string& file) {
+    EXPECT_EQ(actual.MainDictName.Str(), expected.MainDictName.Str()) << file;
+    EXPECT_EQ(actual.PrefixDictName.Str(), expected.PrefixDictName.Str()) << file;
+    EXPECT_EQ(actual.SuffixDictName.Str(), expected.SuffixDictName.Str()) << file;
+    EXPECT_EQ(actual.AdditionDictName.Str(), expected.AdditionDictName.Str()) << file;
+    EXPECT_EQ(actual.LinkingVowels.Str(), expected.LinkingVowels.Str()) << file;
+    EXPECT_EQ(actual.SubstitutionRules.Str(), expected.SubstitutionRules.Str()) << file;
+}
+
+class ConfigurationTest : public ::testing::Test {
+protected:
+    ConfigurationTest() { files.QuietFileMessages = true; }
+    ScratchDir dir;
+    CapturedConsole console;
+    FileUtilities files{console};
+};
+
+TEST_F(ConfigurationTest, Defaults) {
+    Configuration defaults = ReadConfiguration(dir.File("absent.ini"), files);
+    EXPECT_EQ(defaults.MainDictName, "cxefa.dic");
+    EXPECT_EQ(defaults.PrefixDictName, "prefikso.dic");
+    EXPECT_EQ(defaults.SuffixDictName, "sufikso.dic");
+    EXPECT_EQ(defaults.AdditionDictName, "");
+    EXPECT_EQ(defaults.LinkingVowels, "aeo");
+    EXPECT_EQ(defaults.SubstitutionRules, "^/x&u~/ux&w/ux");
+    EXPECT_EQ(console.Bytes(), "");
+}
+
+TEST_F(ConfigurationTest, Lines) {
+    const std::vector<ConfigCase> cases = {
+        {"CXEFA=MAIN.DIC\r\n", {{&Configuration::MainDictName, "MAIN.DIC"}}},
+        {"cxefa = main.dic\r\n", {}},                          // the key holds a blank
+        {" cxefa=main.dic\r\n", {}},
+        {"cxefa main.dic\r\n", {}},                            // no "="
+        {"\r\n\r\n", {}},
+        {"separiloj=\r\n", {{&Configuration::LinkingVowels, ""}}},
+        {"SEPARILOJ=AEO\r\n", {{&Configuration::LinkingVowels, "AEO"}}},
+        {"SUBSTUTUOJ=X/Y\r\n", {{&Configuration::SubstitutionRules, "x/y"}}},
+        {"substutuoj=C^/CX&\x80/\x81\r\n", {{&Configuration::SubstitutionRules, "c^/cx&\x80/\x81"}}},
+        {"cxefa=a.dic\r\ncxefa=b.dic\r\n", {{&Configuration::MainDictName, "b.dic"}}},  // the later line wins
+        {"cxefa=main.dic \r\n", {{&Configuration::MainDictName, "main.dic "}}},        // trailing blank kept
+        {"cxefa= main.dic\r\n", {{&Configuration::MainDictName, " main.dic"}}},
+        {"cxefa=\r\n", {{&Configuration::MainDictName, ""}}},
+        {"aldono=Extra.Dic\r\nprefiksoj=p=q\r\nsufiksoj=S.DIC", {
+             {&Configuration::AdditionDictName, "Extra.Dic"},
+             {&Configuration::PrefixDictName, "p=q"},       // further "=" belong to the value
+             {&Configuration::SuffixDictName, "S.DIC"}}},   // a last line without line end
+        {"substitutoj=x\r\ncxefaa=x\r\n#cxefa=x\r\n", {}},  // unknown keys
+        {"cxefa=a.dic\x1a\r\ncxefa=b.dic\r\n", {{&Configuration::MainDictName, "a.dic"}}},  // Ctrl-Z ends it
+        {"cxefa=" + std::string(300, 'n') + "\r\nsufiksoj=s\r\n",
+         {{&Configuration::MainDictName, std::string(249, 'n')},   // the line keeps 255 bytes
+          {&Configuration::SuffixDictName, "s"}}},
+    };
+    for (const ConfigCase& c : cases) {
+        dir.Write("morvelin.ini", c.file);
+        Configuration expected;
+        for (const auto& [field, value] : c.changes) expected.*field = value;
+        ExpectConfiguration(ReadConfiguration(dir.File("morvelin.ini"), files), expected, c.file);
+    }
+    EXPECT_EQ(console.Bytes(), "");
+}
+
+TEST_F(ConfigurationTest, EmptyNameReadsStandardInput) {
+    dir.Write("stdin.ini", "cxefa=from-input.dic\r\n");
+    int saved = ::dup(0);
+    int input = ::open(dir.File("stdin.ini").c_str(), O_RDONLY);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(input, 0);
+    ::dup2(input, 0);
+    ::close(input);
+    Configuration config = ReadConfiguration("", files);
+    ::dup2(saved, 0);
+    ::close(saved);
+    EXPECT_EQ(config.MainDictName, "from-input.dic");
+}
+
+}  // namespace
