@@ -27,6 +27,7 @@ constexpr std::int64_t LineEndBytes = 2;
 // and the input keeps its contents.
 void CreateListing(RunContext& run, const TextFile& input, TextFile& listing) {
     if (input.IsSameFileAs(run.settings.OutputName)) {
+        listing.Bind(run.settings.OutputName);
         run.files.ShowCreationFailure(run.settings.OutputName);
         return;
     }

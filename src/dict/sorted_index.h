@@ -30,7 +30,7 @@ public:
         std::int32_t hi = Size;
         for (;;) {
             std::int32_t mid = lo + (hi - lo) / 2;
-            if (mid == lo) break;
+            if (mid == lo || mid == hi) break;
             int c = Compare(mid, key);
             if (c == 0) return mid;
             if (c > 0) hi = mid;

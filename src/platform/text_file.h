@@ -35,6 +35,11 @@ public:
     TextFile& operator=(const TextFile&) = delete;
     ~TextFile();  // flushes pending output, ignoring errors; closes the file
 
+    // Names a file that stays closed (its operations then stop the run
+    // naming it).
+    void Bind(std::string_view name) {
+        if (!IsOpen()) name_ = std::string(name);
+    }
     int OpenForReading(std::string_view name);
     int CreateForWriting(std::string_view name);
 

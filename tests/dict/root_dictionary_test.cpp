@@ -110,6 +110,7 @@ TEST_F(RootDictionaryTest, EntryLines) {
         {"  # hund dog\r\n#kato cat\r\n", {}, ""},                  // comments
         {"hund\t  big dog \t# a pet  \r\n", {{"hund", "big dog", 1}}, ""},
         {"hund #dog\r\n", {{"hund", "", 1}}, ""},
+        {"hund dog # a # b\r\n", {{"hund", "dog", 1}}, ""},        // the first "#" starts the comment
         {"ho#me house\r\n", {{"ho#me", "house", 1}}, ""},           // "#" in the root stays
         {"Hund. Dog\r\n", {{"Hund", "Dog", 2}}, ""},                // case kept
         {"hund dog\r\n\x1akato cat\r\n", {{"hund", "dog", 1}}, ""}, // Ctrl-Z ends the file
