@@ -39,12 +39,16 @@ Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const 
         const RootEntry& entry = dictionary_.At(position);
         if (entry.Root.Empty()) continue;
         if (entry.Root.Byte(0) > firstByte) return {};
-        if (!word.starts_with(entry.Root.View())) continue;
+        // All roots met here begin with the word's letter; the second byte
+        // rules out most of them before the full comparison.
+        const std::string_view root = entry.Root.View();
+        if (root.size() > word.size() || (root.size() > 1 && root[1] != word[1]) || !word.starts_with(root))
+            continue;
 
         // The first root's usage is never tested; only the second root must
         // fit the request. One linking vowel is skipped only when the plain
         // remainder is no root.
-        std::string_view rest = word.substr(entry.Root.Size());
+        std::string_view rest = word.substr(root.size());
         Text second = LookupRoot(rest, usage);
         if (second.Empty() && !rest.empty() && linkingVowels_.View().find(rest.front()) != std::string_view::npos) {
             rest.remove_prefix(1);

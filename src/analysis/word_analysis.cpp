@@ -57,11 +57,10 @@ AnalysisResult WordAnalyser::AnalyseWord(const Text& word, std::int16_t PrefixLi
 
     AnalysisResult result;
     traceIndent_.Clear();
-    word_ = word.View();
     ForgetFailedStates();
-    result.Root = StripAffixes(word_, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, true);
+    result.Root = StripAffixes(word, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, true);
     if (result.Root.Empty())
-        result.Root = StripAffixes(word_, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, false);
+        result.Root = StripAffixes(word, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, false);
 
     if (cached) {
         if (cache_.size() >= CacheCapacity) cache_.clear();
@@ -101,7 +100,7 @@ Text WordAnalyser::StripFurther(std::string_view word, Text& prefixChain, Text& 
     const bool remember = trace_ == nullptr;
     const bool noSuffixYet = suffixChain.Empty();
     const bool untouched = noSuffixYet && prefixChain.Empty();
-    const std::uint64_t state = StateKey(word, prefixLimit, suffixLimit, noSuffixYet, untouched, exactOnly);
+    const SearchState state = StateOf(word, prefixLimit, suffixLimit, noSuffixYet, untouched, exactOnly);
     if (remember && failed_.contains(state)) return {};
 
     for (int position = 1; position <= affixes_.AffixCount; ++position) {
@@ -113,8 +112,8 @@ Text WordAnalyser::StripFurther(std::string_view word, Text& prefixChain, Text& 
         const bool suffix = entry.Kind == SuffixKind;
         const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
         const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
-        if (remember && failed_.contains(StateKey(*rest, deeperPrefixLimit, deeperSuffixLimit,
-                                                  noSuffixYet && !suffix, false, exactOnly)))
+        if (remember && failed_.contains(StateOf(*rest, deeperPrefixLimit, deeperSuffixLimit,
+                                                 noSuffixYet && !suffix, false, exactOnly)))
             continue;
 
         Text trialPrefixChain = prefixChain;
@@ -156,17 +155,17 @@ Text WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool ex
     return exactOnly ? lookup_.LookupRoot(stem, usage) : lookup_.LookupRootOrCompound(stem, usage);
 }
 
-// Every stem is a part of the word, so its offset and length name it. With
-// compounds switched off both passes look up alike and share their states.
-std::uint64_t WordAnalyser::StateKey(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit,
-                                     bool noSuffixYet, bool untouched, bool exactOnly) const {
-    const auto offset = static_cast<std::uint64_t>(stem.data() - word_.data());
+// Stems are keyed by their text: the same text met at another place of the
+// word fares the same. With compounds switched off both passes look up
+// alike and share their states.
+WordAnalyser::SearchState WordAnalyser::StateOf(std::string_view stem, std::int16_t prefixLimit,
+                                                std::int16_t suffixLimit, bool noSuffixYet, bool untouched,
+                                                bool exactOnly) const {
     const bool exactLookups = exactOnly || lookup_.NoCompounds();
-    return offset | (static_cast<std::uint64_t>(stem.size()) << 8) |
-           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(prefixLimit)) << 16) |
-           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(suffixLimit)) << 32) |
-           (static_cast<std::uint64_t>(noSuffixYet) << 48) | (static_cast<std::uint64_t>(untouched) << 49) |
-           (static_cast<std::uint64_t>(exactLookups) << 50);
+    return {stem, static_cast<std::uint64_t>(static_cast<std::uint16_t>(prefixLimit)) |
+                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(suffixLimit)) << 16) |
+                      (static_cast<std::uint64_t>(noSuffixYet) << 32) | (static_cast<std::uint64_t>(untouched) << 33) |
+                      (static_cast<std::uint64_t>(exactLookups) << 34)};
 }
 
 void WordAnalyser::WriteWordLine(std::string_view word, const Text& prefixChain, const Text& suffixChain,

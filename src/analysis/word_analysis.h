@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,13 +59,27 @@ private:
         std::uint8_t PrefixLength = 0;
     };
 
+    // A search state: the stem (a part of the word being analysed) and the
+    // conditions its outcome depends on, packed: the two limits, whether no
+    // suffix and whether nothing at all was removed, and the lookup kind.
+    struct SearchState {
+        std::string_view Stem;
+        std::uint64_t Conditions;
+        bool operator==(const SearchState&) const = default;
+    };
+    struct SearchStateHash {
+        std::size_t operator()(const SearchState& state) const {
+            return std::hash<std::string_view>{}(state.Stem) ^ (state.Conditions * 0x9E3779B97F4A7C15u);
+        }
+    };
+
     Text StripAffixes(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
                       std::int16_t suffixLimit, bool exactOnly);
     Text StripFurther(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
                       std::int16_t suffixLimit, bool exactOnly);
     Text LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const;
-    std::uint64_t StateKey(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit,
-                           bool noSuffixYet, bool untouched, bool exactOnly) const;
+    SearchState StateOf(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet,
+                        bool untouched, bool exactOnly) const;
     void WriteWordLine(std::string_view word, const Text& prefixChain, const Text& suffixChain, bool exactOnly);
     void WriteRootLine(const Text& root, const Text& prefixChain, const Text& suffixChain);
     void ForgetFailedStates();
@@ -74,8 +89,7 @@ private:
     TextFile* trace_;
     MarkText traceIndent_;
 
-    std::string_view word_;                        // the word being analysed
-    std::unordered_set<std::uint64_t> failed_;     // its search states that failed
+    std::unordered_set<SearchState, SearchStateHash> failed_;  // states of this word that failed
     std::string cacheKey_;                         // reused for every look-up
     std::unordered_map<std::string, CachedAnalysis> cache_;
 };

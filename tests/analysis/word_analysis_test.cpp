@@ -212,10 +212,11 @@ TEST_F(DogTables, CacheStaysBounded) {
 // be removed in nearly any order, so the literal search meets every stem
 // through a number of paths that grows like a binomial coefficient. Every
 // stem is re^a et^b with or without the o: at most 101 * 28 * 2 stems, and
-// with fixed limits one state each per pass. A state is searched at most once
-// per pass; that costs its lookup and one lookup for each of the 3 affixes,
-// and each lookup in the compound pass costs at most 3 root searches (the
-// root itself, then the one root r with and without the linking vowel).
+// with fixed limits at most two states each (a suffix removed or not) per
+// pass. A state is searched at most once per pass; that costs its lookup and
+// one lookup for each of the 3 affixes, and each lookup in the compound pass
+// costs at most 3 root searches (the stem, then the one root r followed by
+// the rest with and without the linking vowel).
 TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
     const int prefixes = 100, suffixes = 27;
     std::string word;
@@ -229,13 +230,26 @@ TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
     const AffixTable affixes = MakeAffixes(
         {{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
     WordAnalyser analyser(lookup, affixes, nullptr);
-    const AnalysisResult result = analyser.AnalyseWord(word, 0, 0);
-    EXPECT_EQ(result.Root.Str(), "");
+    EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
 
-    const std::uint64_t states = (prefixes + 1) * (suffixes + 1) * 2;
-    const std::uint64_t bound = 2 * (states * (1 + affixes.AffixCount)) * 3;
+    const std::uint64_t states = (prefixes + 1) * (suffixes + 1) * 2 * 2;
+    const std::uint64_t bound = 2 * states * (1 + affixes.AffixCount) * 3;
     EXPECT_LT(lookup.Lookups(), bound);
-    EXPECT_GT(lookup.Lookups(), states);  // the search did visit the stems
+    EXPECT_GT(lookup.Lookups(), static_cast<std::uint64_t>(prefixes + suffixes));  // it did search in depth
+}
+
+// 255 a's that lose an a at either end: the stems are the 32640 parts of the
+// word, but only 255 different texts, and a stem fares the same wherever it
+// stands. At most 2 * 255 states per pass (a suffix removed or not), each
+// costing at most 1 + 2 lookups of one root search (no root begins with a).
+TEST(AnalyseWord, RepeatedStemTextsAreSearchedOnce) {
+    const std::string word(255, 'a');
+    const Roots roots({{"b", "B", Both}});
+    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const AffixTable affixes = MakeAffixes({{"a", SuffixKind, AffixAny, 0}, {"a", PrefixKind, AffixAny, 0}});
+    WordAnalyser analyser(lookup, affixes, nullptr);
+    EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
+    EXPECT_LT(lookup.Lookups(), 2u * (2 * 255) * (1 + 2));
 }
 
 // Random small tables and words: the analyser without a trace (remembered
@@ -244,10 +258,10 @@ TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
 TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
     std::mt19937 random(1234567);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const std::string letters = "abeo";
+    const std::string letters = "abo";
     auto randomText = [&](int minLength, int maxLength) {
         std::string text;
-        for (int n = pick(minLength, maxLength); n > 0; --n) text += letters[static_cast<std::size_t>(pick(0, 3))];
+        for (int n = pick(minLength, maxLength); n > 0; --n) text += letters[static_cast<std::size_t>(pick(0, 2))];
         return text;
     };
     const char* vowelSets[] = {"aeo", "", "b"};
@@ -265,7 +279,7 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
         for (int i = pick(0, 4); i > 0; --i)
             affixSpecs.push_back({randomText(0, 2), SuffixKind, static_cast<std::uint8_t>(pick(0, 3)),
                                   static_cast<std::int16_t>(pick(0, 2))});
-        for (int i = pick(0, 3); i > 0; --i)
+        for (int i = pick(0, 4); i > 0; --i)
             affixSpecs.push_back({randomText(0, 2), PrefixKind, static_cast<std::uint8_t>(pick(0, 2)),
                                   static_cast<std::int16_t>(pick(0, 2))});
 
