@@ -1,7 +1,8 @@
 // Differential fuzz target: for a random small dictionary, affix table and
 // words (all drawn from the fuzz bytes), the analysis with its failure memo
 // and word cache gives exactly the result of the literal search (the one a
-// trace file gets, which remembers nothing).
+// trace file gets, which remembers nothing). The literal search is
+// exponential, so words and tables stay small enough for it to finish.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RootIndex index(dictionary);
 
     AffixTable affixes;
-    affixes.SuffixCount = static_cast<std::int16_t>(bytes.Next() % 8);
-    affixes.PrefixCount = static_cast<std::int16_t>(bytes.Next() % 4);
+    affixes.SuffixCount = static_cast<std::int16_t>(bytes.Next() % 5);
+    affixes.PrefixCount = static_cast<std::int16_t>(bytes.Next() % 3);
     affixes.AffixCount = static_cast<std::int16_t>(affixes.SuffixCount + affixes.PrefixCount);
     for (int i = 0; i < affixes.AffixCount; ++i) {
         AffixEntry& entry = affixes.Entries[static_cast<std::size_t>(i)];
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trace.CreateForWriting("/dev/null");
     WordAnalyser literal(lookup, affixes, &trace);
     while (!bytes.Empty()) {
-        Text word(bytes.Letters(12));
+        Text word(bytes.Letters(7));
         for (int twice = 0; twice < 2; ++twice) {  // the second time comes from the cache
             AnalysisResult fast = remembering.AnalyseWord(word, 0, 0);
             AnalysisResult slow = literal.AnalyseWord(word, 0, 0);

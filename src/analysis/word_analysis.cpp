@@ -41,6 +41,10 @@ std::optional<std::string_view> TryStripAffix(std::string_view word, const Affix
 WordAnalyser::WordAnalyser(const RootLookup& lookup, const AffixTable& affixes, TextFile* trace)
     : lookup_(lookup), affixes_(affixes), trace_(trace) {}
 
+// Without a trace the result depends only on the word and the two limits (the
+// tables are read-only): a repeated word is answered from the cache, which is
+// emptied whenever it holds CacheCapacity words. With a trace every word is
+// searched and written out again.
 AnalysisResult WordAnalyser::AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) {
     const bool cached = trace_ == nullptr;
     if (cached) {

@@ -271,7 +271,8 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
     for (int round = 0; round < 300; ++round) {
         std::vector<RootSpec> rootSpecs;
         for (int i = pick(0, 8); i > 0; --i)
-            rootSpecs.push_back({randomText(0, 3), "t" + std::to_string(i), static_cast<std::uint8_t>(pick(1, 3))});
+            rootSpecs.push_back({randomText(0, 3), std::string(static_cast<std::size_t>(i), 't'),
+                                 static_cast<std::uint8_t>(pick(1, 3))});
         std::sort(rootSpecs.begin(), rootSpecs.end(), [](const RootSpec& a, const RootSpec& b) {
             return std::tie(a.Root, a.Usage) < std::tie(b.Root, b.Usage);
         });
@@ -313,7 +314,7 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
         WordAnalyser literal(lookup, affixes, &trace);
         WordAnalyser remembering(lookup, affixes, nullptr);
         for (const auto& [word, prefixLimit, suffixLimit] : words) {
-            SCOPED_TRACE("round " + std::to_string(round) + " word " + word);
+            SCOPED_TRACE(testing::Message() << "round " << round << " word " << word);
             const AnalysisResult expected = literal.AnalyseWord(word, prefixLimit, suffixLimit);
             const AnalysisResult actual = remembering.AnalyseWord(word, prefixLimit, suffixLimit);
             EXPECT_EQ(actual.Root.Str(), expected.Root.Str());
