@@ -29,8 +29,14 @@ void LinePair::FlushLinePair() {
 }
 
 Text PadToWidth(std::string_view text, std::int16_t width) {
+    static constexpr std::string_view kBlanks =
+        "                                                                                "
+        "                                                                                "
+        "                                                                                "
+        "               ";
+    static_assert(kBlanks.size() == Text::Capacity);
     Text padded(text);
     if (width > static_cast<std::int64_t>(padded.Size()))
-        padded.Append(std::string(static_cast<std::size_t>(width) - padded.Size(), ' '));
+        padded.Append(kBlanks.substr(0, static_cast<std::size_t>(width) - padded.Size()));
     return padded;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/errors.h"
@@ -78,8 +79,8 @@ std::int64_t FileSizeOf(std::string_view name) {
 }
 
 Text LowerString(std::string_view text) {
-    Text lowered(text);
-    Text result;
-    for (std::size_t i = 0; i < lowered.Size(); ++i) result.Append(LowerChar(lowered[i]));
-    return result;
+    char lowered[Text::Capacity];
+    std::size_t length = std::min(text.size(), Text::Capacity);
+    for (std::size_t i = 0; i < length; ++i) lowered[i] = LowerChar(text[i]);
+    return Text(std::string_view(lowered, length));
 }

@@ -34,6 +34,7 @@ struct RunResult {
     int ExitCode = -1;  // the exit status, or 128 + signal
     std::string Out;    // standard output
     std::string Err;    // standard error (the console)
+    long PeakKilobytes = 0;  // the run's peak resident memory
 };
 
 // Runs the program in `dir` with the arguments, in a session of its own (no
