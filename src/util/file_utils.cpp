@@ -79,8 +79,7 @@ std::int64_t FileSizeOf(std::string_view name) {
 }
 
 Text LowerString(std::string_view text) {
-    char lowered[Text::Capacity];
-    std::size_t length = std::min(text.size(), Text::Capacity);
-    for (std::size_t i = 0; i < length; ++i) lowered[i] = LowerChar(text[i]);
-    return Text(std::string_view(lowered, length));
+    Text lowered(text);
+    for (std::size_t i = 0; i < lowered.Size(); ++i) lowered[i] = LowerChar(lowered[i]);
+    return lowered;
 }

@@ -27,6 +27,16 @@ public:
     static constexpr std::size_t Capacity = N;
 
     constexpr ShortString() = default;
+    // Copies move only the bytes in use, not the whole capacity.
+    constexpr ShortString(const ShortString& other) : length_(other.length_) {
+        std::copy_n(other.bytes_.data(), length_, bytes_.data());
+    }
+    constexpr ShortString& operator=(const ShortString& other) {
+        if (this == &other) return *this;
+        length_ = other.length_;
+        std::copy_n(other.bytes_.data(), length_, bytes_.data());
+        return *this;
+    }
     constexpr ShortString(std::string_view text) { Assign(text); }  // NOLINT: implicit on purpose
     constexpr ShortString(const char* text) : ShortString(std::string_view(text)) {}
     ShortString(const std::string& text) : ShortString(std::string_view(text)) {}
@@ -81,6 +91,7 @@ public:
     constexpr operator std::string_view() const { return View(); }  // NOLINT: implicit on purpose
     std::string Str() const { return std::string(View()); }
     constexpr char operator[](std::size_t i) const { return bytes_[i]; }
+    constexpr char& operator[](std::size_t i) { return bytes_[i]; }  // a byte in use
     constexpr unsigned char Byte(std::size_t i) const { return static_cast<unsigned char>(bytes_[i]); }
     constexpr char Front() const { return bytes_[0]; }
     constexpr char Back() const { return bytes_[length_ - 1]; }
@@ -98,8 +109,8 @@ public:
     }
 
 private:
-    std::array<char, N> bytes_{};
     std::uint8_t length_ = 0;
+    std::array<char, N> bytes_;
 };
 
 // The capacities of the program's texts.
