@@ -2,6 +2,8 @@
 // listing bytes, the files written and the exit codes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -171,4 +173,19 @@ TEST(RunTest, ConfigurationFileRenamesDictionaries) {
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_EQ(r.Out, CrLf({"zeto    ", "[zeta]-o", ""}));
     EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("8/1/5") + "1 / 0 (0) / 1\r\n");
+}
+
+TEST(RunTest, BadInputBytesPassThroughUnchanged) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    ::mkdir(dir.File("conf").c_str(), 0755);
+    const std::string odd = std::string("kaj\0\x80\xff", 6) + "kaj\x1bx";
+    std::string longLine = "kaj " + std::string(100000, '-');
+    dir.Write("text.txt", CrLf({odd, longLine}));
+    RunResult r = RunMorvelin(dir.Path(), {"/iconf", "/p/a", "text.txt"});  // a directory as configuration
+    EXPECT_EQ(r.ExitCode, 0);
+    const std::string kept = longLine.substr(0, 255);
+    EXPECT_EQ(r.Out, CrLf({odd, std::string("[and]\0\x80\xff", 8) + "[and]\x1bx", "", kept,
+                           "[and] " + kept.substr(4, 249), ""}));
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + "3 / 1 (1) / 4\r\n");
 }
