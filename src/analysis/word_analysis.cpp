@@ -42,22 +42,13 @@ WordAnalyser::WordAnalyser(const RootLookup& lookup, const AffixTable& affixes, 
     : lookup_(lookup), affixes_(affixes), trace_(trace) {}
 
 // Without a trace the result depends only on the word and the two limits (the
-// tables are read-only): a repeated word is answered from the cache, which is
-// emptied whenever it holds CacheCapacity words. With a trace every word is
-// searched and written out again.
+// tables are read-only): a repeated word (with both limits 0, as the
+// annotation asks) is answered from the bounded cache. With a trace every word
+// is searched and written out again.
 AnalysisResult WordAnalyser::AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) {
-    const bool cached = trace_ == nullptr;
-    if (cached) {
-        cacheKey_.assign(word.View());
-        cacheKey_.append(reinterpret_cast<const char*>(&PrefixLimit), sizeof PrefixLimit);
-        cacheKey_.append(reinterpret_cast<const char*>(&SuffixLimit), sizeof SuffixLimit);
-        if (auto hit = cache_.find(cacheKey_); hit != cache_.end()) {
-            const CachedAnalysis& found = hit->second;
-            const std::string_view texts = found.Texts;
-            return {Text(texts.substr(0, found.RootLength)), Text(texts.substr(found.RootLength, found.PrefixLength)),
-                    Text(texts.substr(found.RootLength + found.PrefixLength))};
-        }
-    }
+    const bool cached = trace_ == nullptr && PrefixLimit == 0 && SuffixLimit == 0;
+    if (WordCache::Entry hit; cached && cache_.Find(word, hit))
+        return {Text(hit.Root), Text(hit.PrefixChain), Text(hit.SuffixChain)};
 
     AnalysisResult result;
     traceIndent_.Clear();
@@ -66,14 +57,7 @@ AnalysisResult WordAnalyser::AnalyseWord(const Text& word, std::int16_t PrefixLi
     if (result.Root.Empty())
         result.Root = StripAffixes(word, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, false);
 
-    if (cached) {
-        if (cache_.size() >= CacheCapacity) cache_.clear();
-        CachedAnalysis entry;
-        entry.Texts.append(result.Root.View()).append(result.PrefixChain.View()).append(result.SuffixChain.View());
-        entry.RootLength = static_cast<std::uint8_t>(result.Root.Size());
-        entry.PrefixLength = static_cast<std::uint8_t>(result.PrefixChain.Size());
-        cache_.emplace(cacheKey_, std::move(entry));
-    }
+    if (cached) cache_.Add(word, {result.Root, result.PrefixChain, result.SuffixChain});
     return result;
 }
 

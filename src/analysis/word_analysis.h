@@ -18,10 +18,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/root_lookup.h"
+#include "analysis/word_cache.h"
 #include "dict/affix_table.h"
 #include "platform/text_file.h"
 #include "util/short_string.h"
@@ -42,22 +42,16 @@ std::optional<std::string_view> TryStripAffix(std::string_view word, const Affix
 class WordAnalyser {
 public:
     // Distinct words whose result is kept; the cache is emptied when it is full.
-    static constexpr std::size_t CacheCapacity = 65536;
+    static constexpr std::size_t CacheCapacity = WordCache::WordCapacity;
 
     // With a trace file (debug mode) every step of the search is written to it.
     WordAnalyser(const RootLookup& lookup, const AffixTable& affixes, TextFile* trace);
 
     AnalysisResult AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit);
 
-    std::size_t CachedWords() const { return cache_.size(); }
+    std::size_t CachedWords() const { return cache_.Words(); }
 
 private:
-    // A cached result: Root, PrefixChain and SuffixChain one after the other.
-    struct CachedAnalysis {
-        std::string Texts;
-        std::uint8_t RootLength = 0;
-        std::uint8_t PrefixLength = 0;
-    };
 
     // A search state: the stem (a part of the word being analysed) and the
     // conditions its outcome depends on, packed: the two limits, whether no
@@ -90,6 +84,5 @@ private:
     MarkText traceIndent_;
 
     std::unordered_set<SearchState, SearchStateHash> failed_;  // states of this word that failed
-    std::string cacheKey_;                         // reused for every look-up
-    std::unordered_map<std::string, CachedAnalysis> cache_;
+    WordCache cache_;  // results of words analysed with both limits 0
 };
