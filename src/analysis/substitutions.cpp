@@ -22,26 +22,30 @@ SubstitutionTable BuildSubstitutionTable(std::string_view rules) {
     return table;
 }
 
-void ApplySubstitutionRule(Text& word, std::string_view from, std::string_view to, bool smart) {
-    if (from.empty()) return;
+bool ApplySubstitutionRule(Text& word, std::string_view from, std::string_view to, bool smart) {
+    if (from.empty()) return false;
+    bool replaced = false;
     std::size_t scanStart = 0;
     for (;;) {
         const std::size_t at = word.View().find(from, scanStart);
-        if (at == std::string_view::npos) return;
+        if (at == std::string_view::npos) return replaced;
         // Smart: an occurrence that already reads as the replacement ends the rule.
-        if (smart && at + to.size() <= word.Size() && word.View().substr(at, to.size()) == to) return;
+        if (smart && at + to.size() <= word.Size() && word.View().substr(at, to.size()) == to) return replaced;
         word.Erase(at, from.size());
         word.Insert(at, to);
+        replaced = true;
         // The inserted text is never scanned again by the same rule.
         scanStart = at + to.size();
     }
 }
 
-void ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, TextFile* trace) {
-    const Text original = word;
+bool ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, TextFile* trace) {
+    Text original;
+    if (trace != nullptr) original = word;
+    bool replaced = false;
     for (int i = 0; i < table.RuleCount; ++i) {
         const SubstitutionRule& rule = table.Rules[static_cast<std::size_t>(i)];
-        ApplySubstitutionRule(word, rule.From, rule.To, smart);
+        replaced = ApplySubstitutionRule(word, rule.From, rule.To, smart) || replaced;
     }
     if (trace != nullptr && word != original) {
         std::string line(original.View());
@@ -49,4 +53,5 @@ void ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, 
         line += word.View();
         trace->WriteLine(line);
     }
+    return replaced;
 }

@@ -23,9 +23,10 @@ struct SubstitutionTable {
 SubstitutionTable BuildSubstitutionTable(std::string_view rules);
 
 // Rewrites every occurrence of from by to; with smart set, an occurrence that
-// already reads as to ends the rule for the word.
-void ApplySubstitutionRule(Text& word, std::string_view from, std::string_view to, bool smart);
+// already reads as to ends the rule for the word. True when anything was
+// replaced.
+bool ApplySubstitutionRule(Text& word, std::string_view from, std::string_view to, bool smart);
 
 // Applies every rule in table order. With a trace file, a changed word leaves
-// the line "OLD -> NEW" in it.
-void ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, TextFile* trace);
+// the line "OLD -> NEW" in it. True when any rule replaced anything.
+bool ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, TextFile* trace);

@@ -35,13 +35,13 @@ void CreateListing(RunContext& run, const TextFile& input, TextFile& listing) {
 }
 
 // Analyses one word and appends it, with its analysis text, to the pair.
-void AnnotateWord(RunContext& run, LinePair& pair, const Text& word) {
+void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word) {
     const RunSettings& settings = run.settings;
     RunStatistics& statistics = run.statistics;
 
     Text form = LowerString(word);
-    ApplySubstitutions(form, run.substitutions, settings.SmartSubstitution, run.trace);
-    form = LowerString(form);
+    // Lower-cased again after the substitutions (a word no rule touched is already).
+    if (ApplySubstitutions(form, run.substitutions, settings.SmartSubstitution, run.trace)) form = LowerString(form);
     const AnalysisResult result = run.analyser.AnalyseWord(form, 0, 0);
 
     Text analysis;
@@ -59,7 +59,7 @@ void AnnotateWord(RunContext& run, LinePair& pair, const Text& word) {
         pair.AppendToLinePair(word, analysis);
         return;
     }
-    const auto width = static_cast<std::int16_t>(std::max(word.Size(), analysis.Size()));
+    const auto width = static_cast<std::int16_t>(std::max(word.size(), analysis.Size()));
     pair.AppendToLinePair(PadToWidth(word, width), PadToWidth(analysis, width));
 }
 
@@ -77,15 +77,14 @@ void ShowStatistics(Console& console, const RunStatistics& statistics) {
 
 }  // namespace
 
-void SplitNextToken(Text& line, Text& separators, Text& word) {
-    const std::string_view rest = line.View();
+void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word) {
     std::size_t wordStart = 0;
-    while (wordStart < rest.size() && !IsWordChar(rest[wordStart])) ++wordStart;
+    while (wordStart < line.size() && !IsWordChar(line[wordStart])) ++wordStart;
     std::size_t wordEnd = wordStart;
-    while (wordEnd < rest.size() && IsWordChar(rest[wordEnd])) ++wordEnd;
-    separators.Assign(rest.substr(0, wordStart));
-    word.Assign(rest.substr(wordStart, wordEnd - wordStart));
-    line.DropFront(wordEnd);
+    while (wordEnd < line.size() && IsWordChar(line[wordEnd])) ++wordEnd;
+    separators = line.substr(0, wordStart);
+    word = line.substr(wordStart, wordEnd - wordStart);
+    line.remove_prefix(wordEnd);
 }
 
 RunStatistics AnnotateText(RunContext& run) {
@@ -103,18 +102,19 @@ RunStatistics AnnotateText(RunContext& run) {
     std::int64_t bytesDone = 0;
     progress.ProgressStart();
 
-    Text line;
-    Text separators;
-    Text word;
+    Text lineRead;
     while (!input.AtEnd()) {
-        input.ReadLine(line);
-        bytesDone += static_cast<std::int64_t>(line.Size()) + LineEndBytes;
+        input.ReadLine(lineRead);
+        bytesDone += static_cast<std::int64_t>(lineRead.Size()) + LineEndBytes;
         progress.ProgressUpdate(bytesDone, totalSize);
+        std::string_view line = lineRead;
         do {
+            std::string_view separators;
+            std::string_view word;
             SplitNextToken(line, separators, word);
             pair.AppendToLinePair(separators, separators);
-            if (!word.Empty()) AnnotateWord(run, pair, word);
-        } while (!line.Empty());
+            if (!word.empty()) AnnotateWord(run, pair, word);
+        } while (!line.empty());
         pair.FlushLinePair();
     }
 

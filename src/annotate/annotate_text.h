@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "util/short_string.h"
 
@@ -21,7 +22,9 @@ constexpr bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '^' || c == '~';
 }
 
-// Takes the next separator run and the word after it off the front of line.
-void SplitNextToken(Text& line, Text& separators, Text& word);
+// Takes the next separator run and the word after it off the front of the
+// line (a view of the line read, shortened in place); both results are views
+// into the line, empty when there is nothing.
+void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word);
 
 RunStatistics AnnotateText(RunContext& run);

@@ -34,5 +34,7 @@ bool FileExists(std::string_view name);
 // Size in bytes; 0 when the file cannot be opened.
 std::int64_t FileSizeOf(std::string_view name);
 
-constexpr char LowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+constexpr char LowerChar(char c) {
+    return static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
+}
 Text LowerString(std::string_view text);

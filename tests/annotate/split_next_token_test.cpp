@@ -14,14 +14,15 @@ using Tokens = std::vector<std::pair<std::string, std::string>>;  // separator r
 // Splits the way the annotation loop does: at least once, then while the line
 // is not used up. The results are preset with rubbish: every call sets both.
 Tokens SplitLine(std::string_view text) {
-    Text line(text);
+    Text kept(text);
+    std::string_view line = kept;
     Tokens tokens;
     do {
-        Text separators("rubbish");
-        Text word("rubbish");
+        std::string_view separators = "rubbish";
+        std::string_view word = "rubbish";
         SplitNextToken(line, separators, word);
-        tokens.emplace_back(separators.Str(), word.Str());
-    } while (!line.Empty());
+        tokens.emplace_back(separators, word);
+    } while (!line.empty());
     return tokens;
 }
 
