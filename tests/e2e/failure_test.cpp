@@ -44,6 +44,21 @@ TEST(FailureTest, ListingThatCannotBeCreated) {
     EXPECT_EQ(empty.Out, "Runtime error 103 at closing \"nodir/out.txt\".\r\n");
 }
 
+TEST(FailureTest, ListingInAReadOnlyDirectory) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    dir.Write("text.txt", CrLf({"kaj"}));
+    dir.Write("empty.txt", "");
+    ::mkdir(dir.File("ro").c_str(), 0555);
+    ::chmod(dir.Path().c_str(), 0755);  // the unprivileged run must reach the dictionaries
+    RunResult r = RunMorvelinUnprivileged(dir.Path(), {"/p", "text.txt", "ro/out.txt"});
+    EXPECT_EQ(r.ExitCode, 105);
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + CreationFailure("ro/out.txt"));
+    RunResult empty = RunMorvelinUnprivileged(dir.Path(), {"/p", "empty.txt", "ro/out.txt"});
+    EXPECT_EQ(empty.ExitCode, 103);
+    EXPECT_FALSE(dir.Exists("ro/out.txt"));
+}
+
 TEST(FailureTest, ListingNamedLikeTheInputLeavesTheInputUntouched) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,13 +47,22 @@ std::string ReadFileBytes(const std::string& path) {
     return text.str();
 }
 
-RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input) {
+namespace {
+
+RunResult Run(const std::string& dir, const std::vector<std::string>& args, std::string_view input, bool unprivileged) {
     ScratchDir io;
     io.Write("stdin", input);
     std::string outPath = io.File("stdout");
     std::string errPath = io.File("stderr");
     std::string inPath = io.File("stdin");
 
+    std::string program = MORVELIN_BINARY;
+    if (unprivileged && ::geteuid() == 0) {
+        // A copy that the unprivileged user can reach, wherever the build lies.
+        program = io.File("morvelin");
+        std::filesystem::copy_file(MORVELIN_BINARY, program);
+        ::chmod(io.Path().c_str(), 0755);
+    }
     pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -64,8 +74,8 @@ RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& ar
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
         std::vector<char*> argv;
-        std::string program = MORVELIN_BINARY;
         argv.push_back(program.data());
         std::vector<std::string> copies(args);
         for (auto& arg : copies) argv.push_back(arg.data());
@@ -82,6 +92,16 @@ RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& ar
     result.Out = ReadFileBytes(outPath);
     result.Err = ReadFileBytes(errPath);
     return result;
+}
+
+}  // namespace
+
+RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input) {
+    return Run(dir, args, input, false);
+}
+
+RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std::string>& args) {
+    return Run(dir, args, {}, true);
 }
 
 std::string CrLf(const std::vector<std::string>& lines) {

@@ -42,6 +42,10 @@ struct RunResult {
 // `input` (bytes), standard output and error captured.
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input = {});
 
+// The same, but when the tests run as root the program runs as the unprivileged
+// user "nobody" (uid 65534), so that file permissions are really checked.
+RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std::string>& args);
+
 // A console whose bytes land in an anonymous file, for checking them exactly.
 // No transcoding and no colour escapes: the bytes are what a pipe would get.
 class CapturedConsole {
