@@ -16,13 +16,13 @@
 #include "platform/text_file.h"
 #include "support/test_support.h"
 
-struct RootSpec {
+struct RootRow {
     std::string Root;
     std::string Translation;
     std::uint8_t Usage;
 };
 
-struct AffixSpec {
+struct AffixRow {
     std::string Affix;
     std::uint8_t Kind;
     std::uint8_t Mark;
@@ -31,9 +31,9 @@ struct AffixSpec {
 
 // Roots is not copyable: its index refers to its dictionary.
 struct Roots {
-    explicit Roots(const std::vector<RootSpec>& entries) {
-        for (const RootSpec& spec : entries) {
-            Dictionary.Storage.push_back(RootEntry{spec.Root, spec.Translation, spec.Usage});
+    explicit Roots(const std::vector<RootRow>& entries) {
+        for (const RootRow& row : entries) {
+            Dictionary.Storage.push_back(RootEntry{row.Root, row.Translation, row.Usage});
             Dictionary.Entries.push_back(&Dictionary.Storage.back());
         }
         for (std::size_t i = 1; i < Dictionary.Entries.size(); ++i)
@@ -47,15 +47,15 @@ struct Roots {
     RootIndex Index{Dictionary};
 };
 
-inline AffixTable MakeAffixes(const std::vector<AffixSpec>& entries) {
+inline AffixTable MakeAffixes(const std::vector<AffixRow>& entries) {
     AffixTable table;
-    for (const AffixSpec& spec : entries) {
+    for (const AffixRow& row : entries) {
         AffixEntry& entry = table.Entries[static_cast<std::size_t>(table.AffixCount++)];
-        entry.Affix = spec.Affix;
-        entry.Kind = spec.Kind;
-        entry.Mark = spec.Mark;
-        entry.Level = spec.Level;
-        if (spec.Kind == SuffixKind) ++table.SuffixCount;
+        entry.Affix = row.Affix;
+        entry.Kind = row.Kind;
+        entry.Mark = row.Mark;
+        entry.Level = row.Level;
+        if (row.Kind == SuffixKind) ++table.SuffixCount;
         else ++table.PrefixCount;
     }
     return table;

@@ -54,7 +54,7 @@ TEST(LookupRoot, EmptyDictionaryFindsNothing) {
 }
 
 struct SplitCase {
-    std::vector<RootSpec> Dictionary;
+    std::vector<RootRow> Dictionary;
     const char* Vowels;
     const char* Word;
     std::uint8_t Usage;
@@ -62,7 +62,7 @@ struct SplitCase {
 };
 
 TEST(SplitCompound, SplitsIntoTwoRoots) {
-    const std::vector<RootSpec> steamship = {{"sxip", "ship", RootWithAffixes}, {"vapor", "steam", RootWithAffixes}};
+    const std::vector<RootRow> steamship = {{"sxip", "ship", RootWithAffixes}, {"vapor", "steam", RootWithAffixes}};
     const std::uint8_t both = RootWithAffixes | RootAlone;
     const SplitCase cases[] = {
         {steamship, "aeo", "vaporsxip", RootWithAffixes, "steam~ship"},

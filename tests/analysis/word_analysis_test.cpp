@@ -269,14 +269,14 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
     int recognised = 0, total = 0;
 
     for (int round = 0; round < 300; ++round) {
-        std::vector<RootSpec> rootSpecs;
+        std::vector<RootRow> rootSpecs;
         for (int i = pick(0, 8); i > 0; --i)
             rootSpecs.push_back({randomText(0, 3), std::string(static_cast<std::size_t>(i), 't'),
                                  static_cast<std::uint8_t>(pick(1, 3))});
-        std::sort(rootSpecs.begin(), rootSpecs.end(), [](const RootSpec& a, const RootSpec& b) {
+        std::sort(rootSpecs.begin(), rootSpecs.end(), [](const RootRow& a, const RootRow& b) {
             return std::tie(a.Root, a.Usage) < std::tie(b.Root, b.Usage);
         });
-        std::vector<AffixSpec> affixSpecs;
+        std::vector<AffixRow> affixSpecs;
         for (int i = pick(0, 4); i > 0; --i)
             affixSpecs.push_back({randomText(0, 2), SuffixKind, static_cast<std::uint8_t>(pick(0, 3)),
                                   static_cast<std::int16_t>(pick(0, 2))});
