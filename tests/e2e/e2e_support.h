@@ -7,6 +7,14 @@
 #include "support/test_support.h"
 #include "util/cp866.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MORVELIN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVELIN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 inline constexpr auto kBanner = "Morvelin, v.1.20, 2002\r\n";
 
 // Roots bon, hund, kaj., mi:, sxip, vapor; suffixes n j o a et with levels;

@@ -118,6 +118,25 @@ TEST(FailureTest, UnknownWordFileAndTraceThatCannotBeWritten) {
     EXPECT_EQ(traceFull.ExitCode, 101);
 }
 
+TEST(FailureTest, MemoryExhaustionIsAnErrorStop) {
+#ifdef MORVELIN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than the limit";
+#endif
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    std::string roots;
+    for (int i = 0; i < 6000; ++i) roots += "r" + std::to_string(100000 + i) + " x\r\n";
+    dir.Write("cxefa.dic", roots);
+    dir.Write("text.txt", CrLf({"kaj"}));
+    RunResult r = RunMorvelinWithMemoryLimit(dir.Path(), {"/p", "text.txt", "out.txt"}, 9 * 1024);
+    if (r.ExitCode == 127 || r.Err.empty()) GTEST_SKIP() << "the program cannot even start in this address space";
+    static constexpr auto kOutOfMemory = Cp866("Не хватает памяти");
+    EXPECT_EQ(r.ExitCode, 1);
+    const std::string expected = ErrorLine(kOutOfMemory.View());
+    ASSERT_GE(r.Err.size(), expected.size());
+    EXPECT_EQ(r.Err.substr(r.Err.size() - expected.size()), expected);
+}
+
 TEST(FailureTest, CtrlBreakEndsTheRunWith255) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);

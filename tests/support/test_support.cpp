@@ -49,7 +49,8 @@ std::string ReadFileBytes(const std::string& path) {
 
 namespace {
 
-RunResult Run(const std::string& dir, const std::vector<std::string>& args, std::string_view input, bool unprivileged) {
+RunResult Run(const std::string& dir, const std::vector<std::string>& args, std::string_view input, bool unprivileged,
+              long memoryLimitKb = 0) {
     ScratchDir io;
     io.Write("stdin", input);
     std::string outPath = io.File("stdout");
@@ -75,6 +76,11 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, std:
         ::dup2(out, 1);
         ::dup2(err, 2);
         if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+        if (memoryLimitKb > 0) {
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(memoryLimitKb) * 1024;
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+        }
         std::vector<char*> argv;
         argv.push_back(program.data());
         std::vector<std::string> copies(args);
@@ -102,6 +108,10 @@ RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& ar
 
 RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std::string>& args) {
     return Run(dir, args, {}, true);
+}
+
+RunResult RunMorvelinWithMemoryLimit(const std::string& dir, const std::vector<std::string>& args, long kilobytes) {
+    return Run(dir, args, {}, false, kilobytes);
 }
 
 std::string CrLf(const std::vector<std::string>& lines) {

@@ -46,6 +46,9 @@ RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& ar
 // user "nobody" (uid 65534), so that file permissions are really checked.
 RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std::string>& args);
 
+// The same with the address space of the run limited to `kilobytes`.
+RunResult RunMorvelinWithMemoryLimit(const std::string& dir, const std::vector<std::string>& args, long kilobytes);
+
 // A console whose bytes land in an anonymous file, for checking them exactly.
 // No transcoding and no colour escapes: the bytes are what a pipe would get.
 class CapturedConsole {
