@@ -6,6 +6,7 @@
 #include "annotate/annotate_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "analysis/substitutions.h"
@@ -20,6 +21,15 @@
 namespace {
 
 constexpr std::int64_t LineEndBytes = 2;
+
+// IsWordChar for every byte value, looked up once per byte of the text.
+constexpr std::array<bool, 256> kWordChars = [] {
+    std::array<bool, 256> table{};
+    for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = IsWordChar(static_cast<char>(b));
+    return table;
+}();
+
+bool IsWordByte(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 
 // Creates the listing, unless the name denotes the input file itself:
 // creating it would empty the text before a line of it is read. That case is
@@ -79,9 +89,9 @@ void ShowStatistics(Console& console, const RunStatistics& statistics) {
 
 void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word) {
     std::size_t wordStart = 0;
-    while (wordStart < line.size() && !IsWordChar(line[wordStart])) ++wordStart;
+    while (wordStart < line.size() && !IsWordByte(line[wordStart])) ++wordStart;
     std::size_t wordEnd = wordStart;
-    while (wordEnd < line.size() && IsWordChar(line[wordEnd])) ++wordEnd;
+    while (wordEnd < line.size() && IsWordByte(line[wordEnd])) ++wordEnd;
     separators = line.substr(0, wordStart);
     word = line.substr(wordStart, wordEnd - wordStart);
     line.remove_prefix(wordEnd);
