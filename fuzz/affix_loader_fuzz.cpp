@@ -6,10 +6,9 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view text = AsText(data, size);
-    std::size_t cut = text.find('\f');
-    MemoryFile suffixes(text.substr(0, cut));
-    MemoryFile prefixes(cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1));
+    const auto [first, second] = SplitAtFormFeed(AsText(data, size));
+    MemoryFile suffixes(first);
+    MemoryFile prefixes(second);
     Configuration config;
     config.SuffixDictName = suffixes.Path();
     config.PrefixDictName = prefixes.Path();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/console.h"
 
@@ -45,6 +46,13 @@ private:
     int fd_;
     Console console_;
 };
+
+// The two files of a loader target: the input up to its first form feed, and the rest.
+inline std::pair<std::string_view, std::string_view> SplitAtFormFeed(std::string_view text) {
+    std::size_t cut = text.find('\f');
+    if (cut == std::string_view::npos) return {text, {}};
+    return {text.substr(0, cut), text.substr(cut + 1)};
+}
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};

@@ -7,10 +7,9 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view text = AsText(data, size);
-    std::size_t cut = text.find('\f');
-    MemoryFile main(text.substr(0, cut));
-    MemoryFile addition(cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1));
+    const auto [first, second] = SplitAtFormFeed(AsText(data, size));
+    MemoryFile main(first);
+    MemoryFile addition(second);
     Configuration config;
     config.MainDictName = main.Path();
     config.AdditionDictName = addition.Path();

@@ -29,20 +29,24 @@ int OpenErrorFromErrno(int error) {
 // A name with a NUL byte could only ever open a shorter, different name.
 bool HasNul(std::string_view name) { return name.find('\0') != std::string_view::npos; }
 
+// Writes all the bytes, retrying short writes; false when the file refuses them.
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsStandardStreamName(std::string_view name) { return name.empty() || name == "con"; }
 
 TextFile::~TextFile() {
-    if (mode_ == Mode::Output && pos_ > 0) {
-        std::size_t done = 0;
-        while (done < pos_) {
-            ssize_t n = ::write(fd_, buffer_.get() + done, pos_ - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-    }
+    if (mode_ == Mode::Output) WriteAll(fd_, buffer_.get(), pos_);  // errors cannot be reported here
     Release();
 }
 
@@ -153,17 +157,9 @@ void TextFile::WriteLine(std::string_view text) {
 }
 
 void TextFile::FlushBuffer() {
-    std::size_t done = 0;
-    while (done < pos_) {
-        ssize_t n = ::write(fd_, buffer_.get() + done, pos_ - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            pos_ = 0;  // what could not be written is gone; do not try again
-            IoErrorStop(WriteError, "writing \"" + name_ + "\"");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    pos_ = 0;
+    const bool written = WriteAll(fd_, buffer_.get(), pos_);
+    pos_ = 0;  // what could not be written is gone; do not try again
+    if (!written) IoErrorStop(WriteError, "writing \"" + name_ + "\"");
 }
 
 void TextFile::Close() {
