@@ -7,7 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFile file(AsText(data, size));
     NullConsole console;
     FileUtilities files(console.Get());
-    files.QuietFileMessages = true;
     Configuration config = ReadConfiguration(file.Path(), files);
     SubstitutionTable table = BuildSubstitutionTable(config.SubstitutionRules);
     if (table.RuleCount > SubstitutionTable::Capacity) __builtin_trap();

@@ -14,7 +14,7 @@ Text RootLookup::LookupRoot(std::string_view text, std::uint8_t usage) const {
     RootEntry key;
     key.Root = RootText(text);
     key.Usage = usage;
-    const std::int16_t position = FindRootPosition(index_, key.Root, usage);
+    const std::int16_t position = dictionary_.Find(key.Root, usage);
     if (position <= 0 || dictionary_.RootCount() == 0) return {};
     // Only the entry the search returned is compared, never its neighbours.
     const RootEntry& entry = dictionary_.At(position);
@@ -31,7 +31,7 @@ Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const 
     // Start one entry before the roots that begin with the first letter: the
     // search for the letter alone lands on the last entry before them, or on
     // a one-letter root equal to it, which then moves the start back by one.
-    int start = FindRootPosition(index_, std::string_view(&first, 1), AnyUsage);
+    int start = dictionary_.Find(std::string_view(&first, 1), AnyUsage);
     if (start == 0) start = 1;
     else if (start > 1 && dictionary_.At(start).Root.StartsWith(std::string_view(&first, 1))) --start;
 

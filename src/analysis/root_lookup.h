@@ -8,14 +8,12 @@
 #include <string_view>
 
 #include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
 #include "util/short_string.h"
 
 class RootLookup {
 public:
-    RootLookup(const RootDictionary& dictionary, const RootIndex& index, std::string_view linkingVowels,
-               bool noCompounds)
-        : dictionary_(dictionary), index_(index), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
+    RootLookup(const RootDictionary& dictionary, std::string_view linkingVowels, bool noCompounds)
+        : dictionary_(dictionary), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
 
     // The translation of the entry that the binary search finds for the text
     // (its first 16 bytes) when that entry shares a usage bit with the request.
@@ -33,7 +31,6 @@ public:
 
 private:
     const RootDictionary& dictionary_;
-    const RootIndex& index_;
     Text linkingVowels_;
     bool noCompounds_;
     mutable std::uint64_t lookups_ = 0;

@@ -91,7 +91,7 @@ Text WordAnalyser::StripFurther(std::string_view word, Text& prefixChain, Text& 
     const SearchState state = StateOf(word, prefixLimit, suffixLimit, noSuffixYet, untouched, exactOnly);
     if (remember && failed_.contains(state)) return {};
 
-    for (int position = 1; position <= affixes_.AffixCount; ++position) {
+    for (int position = 1; position <= affixes_.Count(); ++position) {
         const AffixEntry& entry = affixes_.At(position);
         const std::optional<std::string_view> rest =
             TryStripAffix(word, entry, prefixLimit, suffixLimit, noSuffixYet);

@@ -13,10 +13,10 @@
 #include "analysis/word_analysis.h"
 #include "annotate/line_pair.h"
 #include "annotate/progress.h"
-#include "app/run_context.h"
 #include "platform/text_file.h"
+#include "platform/file_utils.h"
 #include "unknown/unknown_words.h"
-#include "util/file_utils.h"
+#include "util/ascii_case.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void CreateListing(RunContext& run, const TextFile& input, TextFile& listing) {
 
 // Analyses one word and appends it, with its analysis text, to the pair.
 void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word) {
-    const RunSettings& settings = run.settings;
+    const AnnotateSettings& settings = run.settings;
     RunStatistics& statistics = run.statistics;
 
     Text form = LowerString(word);
@@ -61,7 +61,7 @@ void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word) {
     } else {
         analysis.Append(word).Append(settings.UnknownMark);
         ++statistics.Unknown;
-        statistics.DistinctUnknown = AddUnknownWord(run.unknownWords, run.unknownIndex, form);
+        statistics.DistinctUnknown = run.unknownWords.Add(form);
     }
     ++statistics.Total;
 
@@ -98,7 +98,7 @@ void SplitNextToken(std::string_view& line, std::string_view& separators, std::s
 }
 
 RunStatistics AnnotateText(RunContext& run) {
-    const RunSettings& settings = run.settings;
+    const AnnotateSettings& settings = run.settings;
     run.statistics = {};
     const std::int64_t totalSize = FileSizeOf(settings.InputName);
 

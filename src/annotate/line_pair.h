@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/run_settings.h"
+#include "annotate/annotate_settings.h"
 #include "platform/text_file.h"
 #include "util/short_string.h"
 
 class LinePair {
 public:
-    LinePair(const RunSettings& settings, TextFile& listing) : settings_(settings), listing_(listing) {}
+    LinePair(const AnnotateSettings& settings, TextFile& listing) : settings_(settings), listing_(listing) {}
 
     void AppendToLinePair(std::string_view source, std::string_view analysis);
     void FlushLinePair();
 
 private:
-    const RunSettings& settings_;
+    const AnnotateSettings& settings_;
     TextFile& listing_;
     Text source_;
     Text analysis_;

@@ -1,11 +1,11 @@
 // Command-line parsing and the help text.
 #include "app/command_line.h"
 
-#include <sys/stat.h>
-
-#include "app/errors.h"
+#include "platform/errors.h"
+#include "platform/file_utils.h"
+#include "platform/text_file.h"
+#include "util/ascii_case.h"
 #include "util/cp866.h"
-#include "util/file_utils.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ constexpr auto kConsoleInput = Cp866("Ввод из стандартного к�
 bool IsAbsoluteFileName(const std::string& arg) {
     std::size_t last = arg.rfind('/');
     if (last == 0 || last == std::string::npos) return false;
-    struct stat info {};
-    return ::stat(arg.substr(0, last).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return IsDirectory(std::string_view(arg).substr(0, last));
 }
 
 [[noreturn]] void UnknownSwitch(std::string_view rest) {
@@ -67,8 +66,6 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
 
 }  // namespace
 
-bool IsConsoleName(std::string_view name) { return name.empty() || name == "con"; }
-
 RunSettings ParseCommandLine(const std::vector<std::string>& args, Console& console) {
     RunSettings settings;
     for (const std::string& arg : args) {
@@ -82,8 +79,8 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, Console& cons
             FatalError(kTooManyNames);
         }
     }
-    if (IsConsoleName(settings.InputName) || IsConsoleName(settings.OutputName)) settings.ShowProgress = false;
-    if (IsConsoleName(settings.InputName) && !settings.HelpRequested) {
+    if (IsStandardStreamName(settings.InputName) || IsStandardStreamName(settings.OutputName)) settings.ShowProgress = false;
+    if (IsStandardStreamName(settings.InputName) && !settings.HelpRequested) {
         settings.NoSourceLines = true;
         console.WriteLine(kConsoleInput);
     }

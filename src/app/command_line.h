@@ -9,9 +9,6 @@
 #include "app/run_settings.h"
 #include "platform/console.h"
 
-// The empty name and "con" (exactly) denote the console.
-bool IsConsoleName(std::string_view name);
-
 // Fills the settings from the arguments (without the program name). Stops the
 // run on an unknown switch or a third file name; shows the console-input
 // message when the text is to come from the console.

@@ -1,14 +1,12 @@
 // Program entry: the console, the Ctrl-Break handler, the run, and the three
 // ways a run can be stopped (error stop, out of memory, I/O error stop).
-#include <unistd.h>
-
 #include <new>
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
 #include "app/run.h"
 #include "platform/console.h"
+#include "platform/errors.h"
 #include "platform/io_error.h"
 #include "util/cp866.h"
 
@@ -27,9 +25,7 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const IoStop& stop) {
         console.Flush();
-        std::string message = IoStopMessage(stop);
-        ssize_t ignored = ::write(1, message.data(), message.size());
-        (void)ignored;
+        WriteIoStopMessage(stop);
         return stop.Number;
     }
 }

@@ -1,6 +1,7 @@
-// The run sequence: start-up (banner, command line, configuration, tables),
-// the annotation, shutdown. Returns the exit code of a run that was not
-// stopped; stops arrive as FatalStop, IoStop or std::bad_alloc.
+// The program's run: the banner, the command line (or the help text), the
+// configuration, then start-up, the annotation and shutdown. Returns the exit
+// code of a run that was not stopped; stops arrive as FatalStop, IoStop or
+// std::bad_alloc.
 #pragma once
 
 #include <string>

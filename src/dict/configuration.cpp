@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/text_file.h"
+#include "util/ascii_case.h"
 
 namespace {
 

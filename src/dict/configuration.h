@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "util/file_utils.h"
+#include "platform/file_utils.h"
 #include "util/short_string.h"
 
 struct Configuration {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fd.h"
+
 class Console {
 public:
     static constexpr std::uint8_t DefaultColour = 7;   // light grey on black
@@ -21,7 +23,7 @@ public:
     // The process's console on standard error; transcoding and colour are
     // used only when standard error is a terminal.
     Console();
-    // A console on any descriptor (tests).
+    // A console on any descriptor (tests); the console never closes it.
     Console(int fd, bool transcodeToUtf8, bool colourEscapes);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -48,7 +50,7 @@ public:
 private:
     void Track(std::string_view text);
 
-    int fd_;
+    Fd fd_;
     bool transcode_;
     bool colourEscapes_;
     std::uint8_t colour_ = DefaultColour;

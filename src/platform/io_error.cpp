@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/fd.h"
+
 void IoErrorStop(int number, std::string location) {
     throw IoStop{number, std::move(location)};
 }
@@ -11,4 +13,8 @@ std::string IoStopMessage(const IoStop& stop) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03d", stop.Number);
     return "Runtime error " + std::string(digits) + " at " + stop.Location + ".\r\n";
+}
+
+void WriteIoStopMessage(const IoStop& stop) {
+    WriteAll(1, IoStopMessage(stop));  // nothing is left to report a failure to
 }

@@ -24,3 +24,6 @@ struct IoStop {
 
 // The stop's message: "Runtime error " + three digits + " at " + location + "." + CR LF.
 std::string IoStopMessage(const IoStop& stop);
+// Writes the stop's message to standard output (the console is flushed first
+// by the caller, so the lines keep their order).
+void WriteIoStopMessage(const IoStop& stop);

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fd.h"
 #include "util/short_string.h"
 
 // Error numbers of a failed open or creation.
@@ -40,11 +41,12 @@ public:
     void Bind(std::string_view name) {
         if (!IsOpen()) name_ = std::string(name);
     }
+    // Opening or creating a file that is open closes it first, as Close
+    // does: pending output is written, never dropped.
     int OpenForReading(std::string_view name);
     int CreateForWriting(std::string_view name);
 
     bool IsOpen() const { return mode_ != Mode::Closed; }
-    const std::string& Name() const { return name_; }
 
     // Input. End of file: the physical end or a Ctrl-Z byte.
     bool AtEnd();
@@ -69,13 +71,13 @@ private:
     bool Fill();          // input: refills the buffer; false at the physical end
     int Peek();           // input: next byte, or -1 at the physical end
     void FlushBuffer();   // output: writes the buffer; stops the run on failure
-    void Release();       // closes the descriptor unless it is a standard stream
+    // Takes the opened descriptor in the mode, with an empty buffer.
+    void Attach(Fd fd, Mode mode);
 
     static constexpr std::size_t BufferSize = 1 << 16;
 
     Mode mode_ = Mode::Closed;
-    int fd_ = -1;
-    bool ownsFd_ = false;
+    Fd fd_;
     std::string name_;
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;   // input: next byte; output: bytes buffered

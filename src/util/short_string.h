@@ -93,11 +93,8 @@ public:
     constexpr char operator[](std::size_t i) const { return bytes_[i]; }
     constexpr char& operator[](std::size_t i) { return bytes_[i]; }  // a byte in use
     constexpr unsigned char Byte(std::size_t i) const { return static_cast<unsigned char>(bytes_[i]); }
-    constexpr char Front() const { return bytes_[0]; }
-    constexpr char Back() const { return bytes_[length_ - 1]; }
 
     constexpr bool StartsWith(std::string_view text) const { return View().starts_with(text); }
-    constexpr bool EndsWith(std::string_view text) const { return View().ends_with(text); }
 
     template <std::size_t M>
     constexpr bool operator==(const ShortString<M>& other) const { return View() == other.View(); }

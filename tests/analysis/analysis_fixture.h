@@ -1,5 +1,5 @@
 // Tables for the analysis tests, built in memory: a root dictionary (entries
-// given in sorted order) with its search index, and an affix table (suffixes
+// given in sorted order), and an affix table (suffixes
 // listed before prefixes, as the loader stores them).
 #pragma once
 
@@ -12,7 +12,6 @@
 #include "analysis/word_analysis.h"
 #include "dict/affix_table.h"
 #include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
 #include "platform/text_file.h"
 #include "support/test_support.h"
 
@@ -29,35 +28,19 @@ struct AffixRow {
     std::int16_t Level;
 };
 
-// Roots is not copyable: its index refers to its dictionary.
 struct Roots {
     explicit Roots(const std::vector<RootRow>& entries) {
-        for (const RootRow& row : entries) {
-            Dictionary.Storage.push_back(RootEntry{row.Root, row.Translation, row.Usage});
-            Dictionary.Entries.push_back(&Dictionary.Storage.back());
-        }
-        for (std::size_t i = 1; i < Dictionary.Entries.size(); ++i)
-            EXPECT_LE(CompareRootEntries(*Dictionary.Entries[i - 1], *Dictionary.Entries[i]), 0)
-                << "fixture roots out of order at " << i;
+        for (const RootRow& row : entries)
+            EXPECT_FALSE(Dictionary.Append(RootEntry{row.Root, row.Translation, row.Usage}))
+                << "fixture roots out of order at " << row.Root;
     }
-    Roots(const Roots&) = delete;
-    Roots& operator=(const Roots&) = delete;
 
     RootDictionary Dictionary;
-    RootIndex Index{Dictionary};
 };
 
 inline AffixTable MakeAffixes(const std::vector<AffixRow>& entries) {
     AffixTable table;
-    for (const AffixRow& row : entries) {
-        AffixEntry& entry = table.Entries[static_cast<std::size_t>(table.AffixCount++)];
-        entry.Affix = row.Affix;
-        entry.Kind = row.Kind;
-        entry.Mark = row.Mark;
-        entry.Level = row.Level;
-        if (row.Kind == SuffixKind) ++table.SuffixCount;
-        else ++table.PrefixCount;
-    }
+    for (const AffixRow& row : entries) table.Add(AffixEntry{row.Affix, {}, row.Mark, row.Kind, row.Level});
     return table;
 }
 

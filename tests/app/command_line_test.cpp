@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "platform/errors.h"
 #include "support/test_support.h"
 #include "util/cp866.h"
 

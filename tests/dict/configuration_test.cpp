@@ -32,7 +32,6 @@ void ExpectConfiguration(const Configuration& actual, const Configuration& expec
 
 class ConfigurationTest : public ::testing::Test {
 protected:
-    ConfigurationTest() { files.QuietFileMessages = true; }
     ScratchDir dir;
     CapturedConsole console;
     FileUtilities files{console};

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/errors.h"
+#include "platform/errors.h"
 #include "util/cp866.h"
 
 // The message the action stopped the run with, or "<no stop>".

@@ -11,7 +11,7 @@
 #include "platform/console.h"
 #include "support/test_support.h"
 #include "unknown/unknown_words.h"
-#include "util/file_utils.h"
+#include "platform/file_utils.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         std::free(oldDir_);
     }
 
-    std::int16_t Add(std::string_view word) { return AddUnknownWord(list_, index_, word); }
+    std::int16_t Add(std::string_view word) { return list_.Add(word); }
     std::string WrittenFile() {
         WriteUnknownWords(list_, files_);
         return dir_.Read("nekonata.dic");
@@ -36,7 +36,6 @@ protected:
     CapturedConsole console_;
     FileUtilities files_{console_};
     UnknownWordList list_;
-    UnknownIndex index_{list_};
 };
 
 TEST_F(UnknownWordsTest, KeepsEachWordOnceInByteOrder) {

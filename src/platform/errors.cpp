@@ -1,7 +1,5 @@
-// Error stop, warning display and the memory-exhaustion hook.
-#include "app/errors.h"
-
-#include <new>
+// Error stop and warning display.
+#include "platform/errors.h"
 
 #include "util/cp866.h"
 
@@ -28,10 +26,4 @@ void ShowWarning(Console& console, std::string_view text, std::int32_t number, s
     }
     console.WriteLine();
     console.SetTextColour(saved);
-}
-
-void OnHeapExhausted() {
-    // The program entry turns std::bad_alloc into the error stop with
-    // "Не хватает памяти"; the exception itself comes from the emergency pool.
-    throw std::bad_alloc();
 }
