@@ -19,6 +19,11 @@
 #include "dict/root_dictionary.h"
 #include "platform/text_file.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
+
 namespace {
 
 struct Tables {

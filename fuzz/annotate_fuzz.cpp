@@ -5,6 +5,14 @@
 #include "fuzz_support.h"
 #include "platform/io_error.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::unknown;
+using namespace morvelin::analysis;
+using namespace morvelin::annotate;
+using namespace morvelin::app;
+
 namespace {
 
 constexpr std::string_view kRoots =

@@ -7,6 +7,11 @@
 #include "platform/errors.h"
 #include "fuzz_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::annotate;
+using namespace morvelin::app;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text = AsText(data, size);
     std::vector<std::string> args;

@@ -13,6 +13,11 @@
 #include "dict/root_dictionary.h"
 #include "fuzz_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
+
 namespace {
 
 class ByteSource {

@@ -40,11 +40,11 @@ class NullConsole {
 public:
     NullConsole() : fd_(::open("/dev/null", O_WRONLY | O_CLOEXEC)), console_(fd_, false, false) {}
     ~NullConsole() { ::close(fd_); }
-    Console& Get() { return console_; }
+    morvelin::platform::Console& Get() { return console_; }
 
 private:
     int fd_;
-    Console console_;
+    morvelin::platform::Console console_;
 };
 
 // The two files of a loader target: the input up to its first form feed, and the rest.

@@ -6,6 +6,10 @@
 #include "dict/root_loader.h"
 #include "fuzz_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [first, second] = SplitAtFormFeed(AsText(data, size));
     MemoryFile main(first);

@@ -5,10 +5,12 @@
 
 #include "util/short_string.h"
 
+namespace morvelin::annotate {
+
 struct AnnotateSettings {
-    Text InputName;                  // empty: standard input
-    Text OutputName;                 // empty: standard output
-    MarkText UnknownMark;            // shown after an unknown word
+    util::Text InputName;                  // empty: standard input
+    util::Text OutputName;                 // empty: standard output
+    util::MarkText UnknownMark;            // shown after an unknown word
     bool NoSourceLines = false;      // /1, and console input
     bool NoAlignment = false;        // /a
     bool NoLineSplitting = false;    // /l
@@ -16,3 +18,5 @@ struct AnnotateSettings {
     bool SmartSubstitution = true;   // off with /s
     bool BlankLines = true;          // off with /x and with NoSourceLines
 };
+
+}  // namespace morvelin::annotate

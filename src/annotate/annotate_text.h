@@ -8,6 +8,8 @@
 
 #include "annotate/run_context.h"
 
+namespace morvelin::annotate {
+
 // Letters A-Z, a-z and the three characters ' ^ ~.
 constexpr bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '^' || c == '~';
@@ -21,3 +23,5 @@ void SplitNextToken(std::string_view& line, std::string_view& separators, std::s
 // Annotates the input named in the settings into the listing named there and
 // returns the statistics (also kept in the context).
 RunStatistics AnnotateText(RunContext& run);
+
+}  // namespace morvelin::annotate

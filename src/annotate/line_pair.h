@@ -9,20 +9,24 @@
 #include "platform/text_file.h"
 #include "util/short_string.h"
 
+namespace morvelin::annotate {
+
 class LinePair {
 public:
-    LinePair(const AnnotateSettings& settings, TextFile& listing) : settings_(settings), listing_(listing) {}
+    LinePair(const AnnotateSettings& settings, platform::TextFile& listing) : settings_(settings), listing_(listing) {}
 
     void AppendToLinePair(std::string_view source, std::string_view analysis);
     void FlushLinePair();
 
 private:
     const AnnotateSettings& settings_;
-    TextFile& listing_;
-    Text source_;
-    Text analysis_;
+    platform::TextFile& listing_;
+    util::Text source_;
+    util::Text analysis_;
     std::int64_t width_ = 0;  // the source pieces since the last flush, not capped
 };
 
 // The text with blanks appended up to the width (at most 255 bytes).
-Text PadToWidth(std::string_view text, std::int16_t width);
+util::Text PadToWidth(std::string_view text, std::int16_t width);
+
+}  // namespace morvelin::annotate

@@ -13,6 +13,8 @@
 #include "platform/text_file.h"
 #include "unknown/unknown_words.h"
 
+namespace morvelin::annotate {
+
 struct RunStatistics {
     std::int64_t Recognised = 0;
     std::int64_t Unknown = 0;
@@ -21,12 +23,14 @@ struct RunStatistics {
 };
 
 struct RunContext {
-    Console& console;
-    FileUtilities& files;
+    platform::Console& console;
+    platform::FileUtilities& files;
     const AnnotateSettings& settings;
-    const SubstitutionTable& substitutions;
-    WordAnalyser& analyser;
-    UnknownWordList& unknownWords;
-    TextFile* trace;  // the debug trace in debug mode, else null
+    const analysis::SubstitutionTable& substitutions;
+    analysis::WordAnalyser& analyser;
+    unknown::UnknownWordList& unknownWords;
+    platform::TextFile* trace;  // the debug trace in debug mode, else null
     RunStatistics statistics{};
 };
+
+}  // namespace morvelin::annotate

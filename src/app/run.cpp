@@ -6,14 +6,16 @@
 #include "dict/configuration.h"
 #include "platform/file_utils.h"
 
+namespace morvelin::app {
+
 namespace {
 
 constexpr auto kBanner = "Morvelin, v.1.20, 2002";
 
 }  // namespace
 
-int RunMorvelin(Console& console, const std::vector<std::string>& args) {
-    FileUtilities files(console);
+int RunMorvelin(platform::Console& console, const std::vector<std::string>& args) {
+    platform::FileUtilities files(console);
     console.WriteLine(kBanner);
 
     const RunSettings settings = ParseCommandLine(args, console);
@@ -21,8 +23,10 @@ int RunMorvelin(Console& console, const std::vector<std::string>& args) {
         ShowHelp(console);
         return 0;
     }
-    const Configuration config = ReadConfiguration(settings.ConfigName, files);
+    const dict::Configuration config = dict::ReadConfiguration(settings.ConfigName, files);
     Run run(settings, config, files, console);
     run.AnnotateAndShutDown();
     return 0;
 }
+
+}  // namespace morvelin::app

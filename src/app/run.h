@@ -9,4 +9,8 @@
 
 #include "platform/console.h"
 
-int RunMorvelin(Console& console, const std::vector<std::string>& args);
+namespace morvelin::app {
+
+int RunMorvelin(platform::Console& console, const std::vector<std::string>& args);
+
+}  // namespace morvelin::app

@@ -7,11 +7,15 @@
 #include "annotate/annotate_settings.h"
 #include "util/short_string.h"
 
-struct RunSettings : AnnotateSettings {
-    Text ConfigName = "morvelin.ini";
-    Text TraceName = "debug.log";    // the trace file of debug mode
+namespace morvelin::app {
+
+struct RunSettings : annotate::AnnotateSettings {
+    util::Text ConfigName = "morvelin.ini";
+    util::Text TraceName = "debug.log";    // the trace file of debug mode
     bool NoCompounds = false;        // /c
     bool WriteUnknown = false;       // /u
     bool DebugMode = false;          // /d
     bool HelpRequested = false;      // /h, /?
 };
+
+}  // namespace morvelin::app

@@ -18,28 +18,32 @@
 #include "platform/text_file.h"
 #include "unknown/unknown_words.h"
 
+namespace morvelin::app {
+
 class Run {
 public:
     // Start-up after the command line and the configuration: the spelling
     // rules, the root and affix dictionaries with the sizes line, the debug
     // trace in debug mode, the analyser. Stops as the loaders stop.
-    Run(const RunSettings& settings, const Configuration& config, FileUtilities& files, Console& console);
+    Run(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files, platform::Console& console);
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
     // The annotation, then shutdown: the trace is closed and, with /u, the
     // unknown words are written out.
-    RunStatistics AnnotateAndShutDown();
+    annotate::RunStatistics AnnotateAndShutDown();
 
 private:
     const RunSettings& settings_;
-    FileUtilities& files_;
-    Console& console_;
-    const SubstitutionTable substitutions_;
-    RootDictionary roots_;
-    AffixTable affixes_;
-    UnknownWordList unknownWords_;
-    TextFile trace_;
-    std::optional<RootLookup> lookup_;      // built once the roots are loaded
-    std::optional<WordAnalyser> analyser_;
+    platform::FileUtilities& files_;
+    platform::Console& console_;
+    const analysis::SubstitutionTable substitutions_;
+    dict::RootDictionary roots_;
+    dict::AffixTable affixes_;
+    unknown::UnknownWordList unknownWords_;
+    platform::TextFile trace_;
+    std::optional<analysis::RootLookup> lookup_;      // built once the roots are loaded
+    std::optional<analysis::WordAnalyser> analyser_;
 };
+
+}  // namespace morvelin::app

@@ -6,19 +6,21 @@
 #include "util/blanks.h"
 #include "util/cp866.h"
 
+namespace morvelin::dict {
+
 namespace {
 
-constexpr auto kOldSuffixFormat = Cp866("Используется устаревший словарь суффиксов (версии <=1.1xx)");
+constexpr auto kOldSuffixFormat = util::Cp866("Используется устаревший словарь суффиксов (версии <=1.1xx)");
 
 // Takes the first "#" and what follows off the line; the description is that
 // rest without its leading blanks (tabs stay).
-DescriptionText TakeOffDescription(std::string_view& line) {
+util::DescriptionText TakeOffDescription(std::string_view& line) {
     std::size_t hash = line.find('#');
     if (hash == std::string_view::npos) return {};
     std::string_view rest = line.substr(hash + 1);
     line = line.substr(0, hash);
     std::size_t first = rest.find_first_not_of(' ');
-    return first == std::string_view::npos ? DescriptionText{} : DescriptionText(rest.substr(first));
+    return first == std::string_view::npos ? util::DescriptionText{} : util::DescriptionText(rest.substr(first));
 }
 
 }  // namespace
@@ -30,16 +32,16 @@ bool IsAllDigits(std::string_view text) {
 }
 
 std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, AffixKind kind) {
-    TextFile file;
+    platform::TextFile file;
     loader.Files.OpenTextOrFail(file, fileName);
     std::int16_t stored = 0;
-    Text line;
+    util::Text line;
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
         std::string_view rest = line.View();
         AffixEntry entry;
         entry.Description = TakeOffDescription(rest);
-        rest = DropTrailingBlanksAndTabs(rest);
+        rest = util::DropTrailingBlanksAndTabs(rest);
         if (rest.empty()) continue;  // a comment line
 
         if (IsAllDigits(rest.substr(0, 1))) {
@@ -63,14 +65,16 @@ std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, Affix
 
 void CheckOldSuffixFormat(AffixLoader& loader) {
     if (loader.SuffixMarksSeen) return;
-    ShowWarning(loader.Screen, kOldSuffixFormat, -1, {});
+    platform::ShowWarning(loader.Screen, kOldSuffixFormat, -1, {});
     loader.Table.MarkEveryAffixAny();
 }
 
-void LoadAffixDictionaries(AffixTable& table, const Configuration& config, FileUtilities& files, Console& console) {
+void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files, platform::Console& console) {
     table = AffixTable{};
     AffixLoader loader{table, files, console};
     LoadAffixFile(loader, config.SuffixDictName, SuffixKind);
     LoadAffixFile(loader, config.PrefixDictName, PrefixKind);
     CheckOldSuffixFormat(loader);
 }
+
+}  // namespace morvelin::dict

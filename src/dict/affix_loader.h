@@ -12,18 +12,20 @@
 #include "platform/console.h"
 #include "platform/file_utils.h"
 
+namespace morvelin::dict {
+
 // Loads the suffix dictionary, then the prefix dictionary, into an emptied
 // table and applies the old-format rule (no position mark in the suffix file:
 // every mark becomes AffixAny, with a warning). A file that cannot be opened
 // and a 101st affix stop the run.
-void LoadAffixDictionaries(AffixTable& table, const Configuration& config, FileUtilities& files, Console& console);
+void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files, platform::Console& console);
 
 // What the loading steps work on. SuffixMarksSeen is set when a suffix line
 // ends in a position mark.
 struct AffixLoader {
     AffixTable& Table;
-    FileUtilities& Files;
-    Console& Screen;
+    platform::FileUtilities& Files;
+    platform::Console& Screen;
     bool SuffixMarksSeen = false;
 };
 
@@ -36,3 +38,5 @@ std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, Affix
 void CheckOldSuffixFormat(AffixLoader& loader);
 // True when every byte is a digit 0 to 9 (also for the empty text).
 bool IsAllDigits(std::string_view text);
+
+}  // namespace morvelin::dict

@@ -8,6 +8,8 @@
 
 #include "util/short_string.h"
 
+namespace morvelin::dict {
+
 enum AffixMark : std::uint8_t {
     AffixAny = 0,    // mark ":": any position
     AffixInner = 1,  // no mark: only after a suffix further out
@@ -20,8 +22,8 @@ enum AffixKind : std::uint8_t {
 };
 
 struct AffixEntry {
-    RootText Affix;
-    DescriptionText Description;
+    util::RootText Affix;
+    util::DescriptionText Description;
     std::uint8_t Mark = AffixInner;
     std::uint8_t Kind = SuffixKind;
     std::int16_t Level = 0;
@@ -49,3 +51,5 @@ private:
     std::int16_t prefixCount_ = 0;
     std::int16_t suffixCount_ = 0;
 };
+
+}  // namespace morvelin::dict

@@ -6,14 +6,16 @@
 #include "util/cp866.h"
 #include "util/sorted_search.h"
 
+namespace morvelin::dict {
+
 namespace {
 
-constexpr auto kDictionaryTooLong = Cp866("Слишком длинный словарь");
+constexpr auto kDictionaryTooLong = util::Cp866("Слишком длинный словарь");
 
 }  // namespace
 
 int CompareRootEntries(const RootEntry& a, const RootEntry& b) {
-    int byText = CompareBytes(a.Root, b.Root);
+    int byText = util::CompareBytes(a.Root, b.Root);
     if (byText != 0) return byText;
     if ((a.Usage & b.Usage) != 0) return 0;
     if (a.Usage < b.Usage) return -1;
@@ -40,12 +42,14 @@ void RootDictionary::Insert(const RootEntry& entry) {
 
 std::int16_t RootDictionary::Find(std::string_view root, std::uint8_t usage) const {
     RootEntry key;
-    key.Root = RootText(root);
+    key.Root = util::RootText(root);
     key.Usage = usage;
     const auto compare = [&](std::int32_t position) { return CompareRootEntries(At(position), key); };
-    return static_cast<std::int16_t>(SortedSearch(RootCount(), compare));
+    return static_cast<std::int16_t>(util::SortedSearch(RootCount(), compare));
 }
 
 void RootDictionary::StopWhenFull() const {
-    if (entries_.size() >= Capacity) FatalError(kDictionaryTooLong);
+    if (entries_.size() >= Capacity) platform::FatalError(kDictionaryTooLong);
 }
+
+}  // namespace morvelin::dict

@@ -12,6 +12,8 @@
 
 #include "util/short_string.h"
 
+namespace morvelin::dict {
+
 // Usage bits of a root.
 enum RootUsage : std::uint8_t {
     RootWithAffixes = 1,  // no mark: accepted once an affix was removed
@@ -19,8 +21,8 @@ enum RootUsage : std::uint8_t {
 };
 
 struct RootEntry {
-    RootText Root;
-    TranslationText Translation;
+    util::RootText Root;
+    util::TranslationText Translation;
     std::uint8_t Usage = 0;
 };
 
@@ -62,3 +64,5 @@ private:
     std::deque<RootEntry> storage_;          // the records, never moved or freed
     bool orderBroken_ = false;
 };
+
+}  // namespace morvelin::dict

@@ -6,15 +6,17 @@
 #include "util/blanks.h"
 #include "util/cp866.h"
 
+namespace morvelin::dict {
+
 namespace {
 
-constexpr auto kRootLonger = Cp866("Корень \"");
-constexpr auto kTranslationLonger = Cp866("Перевод корня \"");
-constexpr auto kLongerThan = Cp866("\" длиннее  ");
-constexpr auto kCharacters = Cp866(" символов!");
-constexpr auto kOrderBrokenIn = Cp866("Алфавитный порядок в словаре ");
-constexpr auto kBrokenAfterWord = Cp866(" нарушен после слова \"");
-constexpr auto kSomeNotFound = Cp866("\"\r\nНекоторые слова не будут найдены!");
+constexpr auto kRootLonger = util::Cp866("Корень \"");
+constexpr auto kTranslationLonger = util::Cp866("Перевод корня \"");
+constexpr auto kLongerThan = util::Cp866("\" длиннее  ");
+constexpr auto kCharacters = util::Cp866(" символов!");
+constexpr auto kOrderBrokenIn = util::Cp866("Алфавитный порядок в словаре ");
+constexpr auto kBrokenAfterWord = util::Cp866(" нарушен после слова \"");
+constexpr auto kSomeNotFound = util::Cp866("\"\r\nНекоторые слова не будут найдены!");
 
 // How LoadRootFile stores its entries: appended in file order (the main
 // dictionary) or inserted at the sorted place (the addition dictionary).
@@ -26,24 +28,24 @@ enum class RootLoadMode { Append, Insert };
 struct RootLoader {
     RootDictionary& Dictionary;
     std::string_view MainDictName;
-    FileUtilities& Files;
-    Console& Screen;
+    platform::FileUtilities& Files;
+    platform::Console& Screen;
 };
 
 // "Корень "ROOT" длиннее  16 символов!" and its translation counterpart.
-void ShowLengthWarning(Console& console, std::string_view lead, std::string_view rootPart, std::size_t limit) {
-    Text text(lead);
+void ShowLengthWarning(platform::Console& console, std::string_view lead, std::string_view rootPart, std::size_t limit) {
+    util::Text text(lead);
     text.Append(rootPart).Append(kLongerThan);
-    ShowWarning(console, text, static_cast<std::int32_t>(limit), kCharacters);
+    platform::ShowWarning(console, text, static_cast<std::int32_t>(limit), kCharacters);
 }
 
 // An entry line: the root part up to the first blank or tab (with its usage
 // mark), then the translation without indentation, end comment and trailing
 // blanks. Over-long parts are reported, then cut by the entry's fields.
-RootEntry ParseEntryLine(std::string_view line, Console& console) {
-    int p = FirstPosOfAny(kBlankAndTab, line);
+RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
+    int p = FirstPosOfAny(util::kBlankAndTab, line);
     std::string_view rootPart = p > 0 ? line.substr(0, static_cast<std::size_t>(p - 1)) : std::string_view{};
-    if (rootPart.size() > RootText::Capacity) ShowLengthWarning(console, kRootLonger, rootPart, RootText::Capacity);
+    if (rootPart.size() > util::RootText::Capacity) ShowLengthWarning(console, kRootLonger, rootPart, util::RootText::Capacity);
 
     std::string_view root = rootPart;
     std::uint8_t usage = RootWithAffixes;
@@ -55,13 +57,13 @@ RootEntry ParseEntryLine(std::string_view line, Console& console) {
         root.remove_suffix(1);
     }
 
-    std::string_view translation = DropLeadingBlanksAndTabs(line.substr(static_cast<std::size_t>(p)));
+    std::string_view translation = util::DropLeadingBlanksAndTabs(line.substr(static_cast<std::size_t>(p)));
     translation = translation.substr(0, translation.find('#'));
-    translation = DropTrailingBlanksAndTabs(translation);
-    if (translation.size() > TranslationText::Capacity)
-        ShowLengthWarning(console, kTranslationLonger, rootPart, TranslationText::Capacity);
+    translation = util::DropTrailingBlanksAndTabs(translation);
+    if (translation.size() > util::TranslationText::Capacity)
+        ShowLengthWarning(console, kTranslationLonger, rootPart, util::TranslationText::Capacity);
 
-    return RootEntry{RootText(root), TranslationText(translation), usage};
+    return RootEntry{util::RootText(root), util::TranslationText(translation), usage};
 }
 
 // Stores the entry after the last one; the first entry that sorts before its
@@ -69,17 +71,17 @@ RootEntry ParseEntryLine(std::string_view line, Console& console) {
 void AppendRootEntry(RootLoader& loader, const RootEntry& entry) {
     RootDictionary& dictionary = loader.Dictionary;
     if (!dictionary.Append(entry)) return;
-    Text text(kOrderBrokenIn);
+    util::Text text(kOrderBrokenIn);
     text.Append(loader.MainDictName).Append(kBrokenAfterWord).Append(dictionary.At(dictionary.RootCount() - 1).Root);
     text.Append(kSomeNotFound);
-    ShowWarning(loader.Screen, text, -1, {});
+    platform::ShowWarning(loader.Screen, text, -1, {});
 }
 
 // Reads one dictionary file and stores each of its entries.
 void LoadRootFile(RootLoader& loader, std::string_view fileName, RootLoadMode mode) {
-    TextFile file;
+    platform::TextFile file;
     loader.Files.OpenTextOrFail(file, fileName);
-    Text line;
+    util::Text line;
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
         if (line.StartsWith("#")) continue;
@@ -97,10 +99,12 @@ int FirstPosOfAny(std::string_view set, std::string_view text) {
     return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, FileUtilities& files,
-                          Console& console) {
+void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, platform::FileUtilities& files,
+                          platform::Console& console) {
     RootLoader loader{dictionary, config.MainDictName, files, console};
     LoadRootFile(loader, config.MainDictName, RootLoadMode::Append);
-    if (!config.AdditionDictName.Empty() && FileExists(config.AdditionDictName))
+    if (!config.AdditionDictName.Empty() && platform::FileExists(config.AdditionDictName))
         LoadRootFile(loader, config.AdditionDictName, RootLoadMode::Insert);
 }
+
+}  // namespace morvelin::dict

@@ -11,11 +11,15 @@
 #include "platform/console.h"
 #include "platform/file_utils.h"
 
+namespace morvelin::dict {
+
 // Loads the main dictionary, then the addition dictionary when one is
 // configured and exists. Warnings go to the console; a dictionary that cannot
 // be opened and a 6001st entry stop the run.
-void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, FileUtilities& files,
-                          Console& console);
+void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, platform::FileUtilities& files,
+                          platform::Console& console);
 
 // 1-based position of the first byte of text that is one of set; 0 if none.
 int FirstPosOfAny(std::string_view set, std::string_view text);
+
+}  // namespace morvelin::dict

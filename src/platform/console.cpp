@@ -12,6 +12,8 @@
 #include "platform/fd.h"
 #include "util/cp866.h"
 
+namespace morvelin::platform {
+
 namespace {
 
 bool TerminalSpeaksUtf8() {
@@ -43,7 +45,7 @@ Console::~Console() { Flush(); }
 
 void Console::Write(std::string_view text) {
     Track(text);
-    if (transcode_) Cp866ToUtf8(text, pending_);
+    if (transcode_) util::Cp866ToUtf8(text, pending_);
     else pending_.append(text);
     if (text.find('\n') != std::string_view::npos) Flush();
 }
@@ -101,3 +103,5 @@ void InstallBreakHandler() {
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, nullptr);
 }
+
+}  // namespace morvelin::platform

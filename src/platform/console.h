@@ -15,6 +15,8 @@
 
 #include "platform/fd.h"
 
+namespace morvelin::platform {
+
 class Console {
 public:
     static constexpr std::uint8_t DefaultColour = 7;   // light grey on black
@@ -62,3 +64,5 @@ private:
 // Ctrl-Break: SIGINT shows "^C" and a line end on the console and ends the
 // process at once with exit code 255.
 void InstallBreakHandler();
+
+}  // namespace morvelin::platform

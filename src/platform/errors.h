@@ -13,8 +13,10 @@
 #include "platform/console.h"
 #include "util/short_string.h"
 
+namespace morvelin::platform {
+
 struct FatalStop {
-    Text Message;
+    util::Text Message;
 };
 
 // Stops the run with the message (throws FatalStop).
@@ -25,3 +27,5 @@ void ShowFatalError(Console& console, std::string_view message);
 
 // Shows the warning line; a negative number shows neither the number nor the tail.
 void ShowWarning(Console& console, std::string_view text, std::int32_t number, std::string_view tail);
+
+}  // namespace morvelin::platform

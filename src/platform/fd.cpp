@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace morvelin::platform {
+
 Fd Fd::Borrow(int fd) {
     Fd borrowed;
     borrowed.fd_ = fd;
@@ -45,3 +47,5 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+}  // namespace morvelin::platform

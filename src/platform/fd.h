@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+namespace morvelin::platform {
+
 class Fd {
 public:
     Fd() = default;
@@ -38,3 +40,5 @@ private:
 // Writes all the bytes, retrying short and interrupted writes; false when the
 // descriptor refuses them.
 bool WriteAll(int fd, std::string_view bytes);
+
+}  // namespace morvelin::platform

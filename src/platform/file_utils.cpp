@@ -10,6 +10,8 @@
 #include "platform/fd.h"
 #include "util/cp866.h"
 
+namespace morvelin::platform {
+
 int FileUtilities::OpenTextForReading(TextFile& file, std::string_view name) { return file.OpenForReading(name); }
 
 int FileUtilities::CreateTextForWriting(TextFile& file, std::string_view name) {
@@ -24,8 +26,8 @@ void FileUtilities::ShowCreationFailure(std::string_view name) {
 
 void FileUtilities::OpenTextOrFail(TextFile& file, std::string_view name) {
     if (OpenTextForReading(file, name) == 0) return;
-    static constexpr auto kCannotOpen = Cp866("Не открыть файл ");
-    Text message(kCannotOpen.View());
+    static constexpr auto kCannotOpen = util::Cp866("Не открыть файл ");
+    util::Text message(kCannotOpen.View());
     message.Append("\"").Append(name).Append("\"");
     FatalError(message);
 }
@@ -58,3 +60,5 @@ bool IsDirectory(std::string_view name) {
     if (name.find('\0') != std::string_view::npos) return false;
     return ::stat(std::string(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+}  // namespace morvelin::platform

@@ -9,6 +9,8 @@
 #include "platform/console.h"
 #include "platform/text_file.h"
 
+namespace morvelin::platform {
+
 class FileUtilities {
 public:
     explicit FileUtilities(Console& console) : console_(console) {}
@@ -33,3 +35,5 @@ bool FileExists(std::string_view name);
 std::int64_t FileSizeOf(std::string_view name);
 // True when the name is an existing directory.
 bool IsDirectory(std::string_view name);
+
+}  // namespace morvelin::platform

@@ -5,6 +5,8 @@
 
 #include "platform/fd.h"
 
+namespace morvelin::platform {
+
 void IoErrorStop(int number, std::string location) {
     throw IoStop{number, std::move(location)};
 }
@@ -18,3 +20,5 @@ std::string IoStopMessage(const IoStop& stop) {
 void WriteIoStopMessage(const IoStop& stop) {
     WriteAll(1, IoStopMessage(stop));  // nothing is left to report a failure to
 }
+
+}  // namespace morvelin::platform

@@ -11,6 +11,8 @@
 
 #include "platform/io_error.h"
 
+namespace morvelin::platform {
+
 namespace {
 
 constexpr char CarriageReturn = '\r';
@@ -102,7 +104,7 @@ bool TextFile::SkipBlanksAndTestEnd() {
     }
 }
 
-void TextFile::ReadLine(Text& line) {
+void TextFile::ReadLine(util::Text& line) {
     if (mode_ != Mode::Input) IoErrorStop(NotOpenForInput, "reading \"" + name_ + "\"");
     line.Clear();
     while (Fill()) {
@@ -163,3 +165,5 @@ bool TextFile::IsSameFileAs(std::string_view outputName) const {
     }
     return S_ISREG(theirs.st_mode) && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }
+
+}  // namespace morvelin::platform

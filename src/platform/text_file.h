@@ -17,6 +17,8 @@
 #include "platform/fd.h"
 #include "util/short_string.h"
 
+namespace morvelin::platform {
+
 // Error numbers of a failed open or creation.
 enum OpenErrorNumber : int {
     FileNotFound = 2,
@@ -53,7 +55,7 @@ public:
     // Skips every byte up to 20 hex, then tests the end of the file.
     bool SkipBlanksAndTestEnd();
     // Reads the next line; keeps its first 255 bytes and skips the rest.
-    void ReadLine(Text& line);
+    void ReadLine(util::Text& line);
 
     // Output.
     void Write(std::string_view text);
@@ -83,3 +85,5 @@ private:
     std::size_t pos_ = 0;   // input: next byte; output: bytes buffered
     std::size_t end_ = 0;   // input: bytes in the buffer
 };
+
+}  // namespace morvelin::platform

@@ -6,23 +6,25 @@
 #include "util/cp866.h"
 #include "util/sorted_search.h"
 
+namespace morvelin::unknown {
+
 namespace {
 
 // "The list was cut short", cut to the 16 bytes an entry holds.
-constexpr auto kOverflowMarker = Cp866("*** СПИСОК УРЕЗА");
-static_assert(kOverflowMarker.View().size() == RootText::Capacity);
+constexpr auto kOverflowMarker = util::Cp866("*** СПИСОК УРЕЗА");
+static_assert(kOverflowMarker.View().size() == util::RootText::Capacity);
 
 constexpr auto kListFileName = "nekonata.dic";
 
 }  // namespace
 
 std::int16_t UnknownWordList::Add(std::string_view word) {
-    const RootText key(word);
-    const auto compare = [&](std::int32_t position) { return CompareBytes(At(position), key); };
-    const std::int32_t p = SortedSearch(Count(), compare);
+    const util::RootText key(word);
+    const auto compare = [&](std::int32_t position) { return util::CompareBytes(At(position), key); };
+    const std::int32_t p = util::SortedSearch(Count(), compare);
     if (Count() > 0 && p > 0 && At(p) == key) return Count();
     if (Count() == Capacity) {
-        entries_.back() = RootText(kOverflowMarker.View());
+        entries_.back() = util::RootText(kOverflowMarker.View());
         return Count();
     }
     // The new entry goes to position p + 1, or to position 1.
@@ -31,9 +33,11 @@ std::int16_t UnknownWordList::Add(std::string_view word) {
     return Count();
 }
 
-void WriteUnknownWords(const UnknownWordList& list, FileUtilities& files) {
-    TextFile file;
+void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files) {
+    platform::TextFile file;
     files.CreateTextForWriting(file, kListFileName);
-    for (const RootText& entry : list.Entries()) file.WriteLine(entry);
+    for (const util::RootText& entry : list.Entries()) file.WriteLine(entry);
     file.Close();
 }
+
+}  // namespace morvelin::unknown

@@ -10,23 +10,27 @@
 #include "platform/file_utils.h"
 #include "util/short_string.h"
 
+namespace morvelin::unknown {
+
 class UnknownWordList {
 public:
     static constexpr int Capacity = 1000;
 
     std::int16_t Count() const { return static_cast<std::int16_t>(entries_.size()); }
     // Positions count from 1.
-    const RootText& At(int position) const { return entries_[static_cast<std::size_t>(position - 1)]; }
+    const util::RootText& At(int position) const { return entries_[static_cast<std::size_t>(position - 1)]; }
     // Ascending, no text twice (but the overflow marker).
-    const std::vector<RootText>& Entries() const { return entries_; }
+    const std::vector<util::RootText>& Entries() const { return entries_; }
 
     // Adds the word's first 16 bytes unless listed; on a full list the last
     // entry becomes the overflow marker. Returns the count afterwards.
     std::int16_t Add(std::string_view word);
 
 private:
-    std::vector<RootText> entries_;
+    std::vector<util::RootText> entries_;
 };
 
 // Writes the list, one word a line, to "nekonata.dic".
-void WriteUnknownWords(const UnknownWordList& list, FileUtilities& files);
+void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files);
+
+}  // namespace morvelin::unknown

@@ -7,6 +7,8 @@
 
 #include "util/short_string.h"
 
+namespace morvelin::util {
+
 constexpr char LowerChar(char c) {
     return static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
 }
@@ -17,3 +19,5 @@ inline Text LowerString(std::string_view text) {
     for (std::size_t i = 0; i < lowered.Size(); ++i) lowered[i] = LowerChar(lowered[i]);
     return lowered;
 }
+
+}  // namespace morvelin::util

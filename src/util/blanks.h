@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace morvelin::util {
+
 inline constexpr std::string_view kBlankAndTab = " \t";
 
 // The text without its leading blanks and tabs.
@@ -17,3 +19,5 @@ constexpr std::string_view DropTrailingBlanksAndTabs(std::string_view text) {
     const std::size_t last = text.find_last_not_of(kBlankAndTab);
     return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
+
+}  // namespace morvelin::util

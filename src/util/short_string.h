@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvelin::util {
+
 // Byte-wise comparison on unsigned values, a proper prefix first: -1, 0 or 1.
 constexpr int CompareBytes(std::string_view a, std::string_view b) {
     int c = a.compare(b);
@@ -117,3 +119,5 @@ using TranslationText = ShortString<32>;
 using DescriptionText = ShortString<50>;
 using RuleText = ShortString<8>;       // one side of a spelling substitution
 using MarkText = ShortString<1>;       // the unknown-word mark, the trace indent
+
+}  // namespace morvelin::util

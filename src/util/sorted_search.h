@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace morvelin::util {
+
 // compare(position) is greater than 0 when the entry at the 1-based position
 // sorts after the key, 0 when it equals the key. It is only ever asked about
 // positions 1 to count.
@@ -32,3 +34,5 @@ std::int32_t SortedSearch(std::int32_t count, Compare compare) {
     if (compare(lo) <= 0) return lo;
     return lo - 1;
 }
+
+}  // namespace morvelin::util

@@ -31,29 +31,29 @@ struct AffixRow {
 struct Roots {
     explicit Roots(const std::vector<RootRow>& entries) {
         for (const RootRow& row : entries)
-            EXPECT_FALSE(Dictionary.Append(RootEntry{row.Root, row.Translation, row.Usage}))
+            EXPECT_FALSE(Dictionary.Append(morvelin::dict::RootEntry{row.Root, row.Translation, row.Usage}))
                 << "fixture roots out of order at " << row.Root;
     }
 
-    RootDictionary Dictionary;
+    morvelin::dict::RootDictionary Dictionary;
 };
 
-inline AffixTable MakeAffixes(const std::vector<AffixRow>& entries) {
-    AffixTable table;
-    for (const AffixRow& row : entries) table.Add(AffixEntry{row.Affix, {}, row.Mark, row.Kind, row.Level});
+inline morvelin::dict::AffixTable MakeAffixes(const std::vector<AffixRow>& entries) {
+    morvelin::dict::AffixTable table;
+    for (const AffixRow& row : entries) table.Add(morvelin::dict::AffixEntry{row.Affix, {}, row.Mark, row.Kind, row.Level});
     return table;
 }
 
 // Analyses the words in order with a trace file and returns what the file
 // holds; the results go to *results when asked for.
-inline std::string TraceOf(const RootLookup& lookup, const AffixTable& affixes, const std::vector<std::string>& words,
-                           std::vector<AnalysisResult>* results = nullptr) {
+inline std::string TraceOf(const morvelin::analysis::RootLookup& lookup, const morvelin::dict::AffixTable& affixes, const std::vector<std::string>& words,
+                           std::vector<morvelin::analysis::AnalysisResult>* results = nullptr) {
     ScratchDir scratch;
-    TextFile trace;
+    morvelin::platform::TextFile trace;
     EXPECT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
-    WordAnalyser analyser(lookup, affixes, &trace);
+    morvelin::analysis::WordAnalyser analyser(lookup, affixes, &trace);
     for (const std::string& word : words) {
-        AnalysisResult result = analyser.AnalyseWord(word, 0, 0);
+        morvelin::analysis::AnalysisResult result = analyser.AnalyseWord(word, 0, 0);
         if (results != nullptr) results->push_back(result);
     }
     trace.Close();

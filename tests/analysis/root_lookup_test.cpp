@@ -8,6 +8,11 @@
 #include "analysis/root_lookup.h"
 #include "analysis_fixture.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
+
 namespace {
 
 TEST(LookupRoot, FindsTheEntryWhoseUsageFitsTheRequest) {

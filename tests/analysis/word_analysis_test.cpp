@@ -12,6 +12,11 @@
 #include "analysis/word_analysis.h"
 #include "analysis_fixture.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
+
 namespace {
 
 constexpr std::uint8_t Both = RootWithAffixes | RootAlone;

@@ -17,6 +17,13 @@
 #include "unknown/unknown_words.h"
 #include "platform/file_utils.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::unknown;
+using namespace morvelin::analysis;
+using namespace morvelin::annotate;
+
 namespace {
 
 class AnnotateTextTest : public ::testing::Test {

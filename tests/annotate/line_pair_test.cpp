@@ -9,6 +9,10 @@
 #include "annotate/line_pair.h"
 #include "support/test_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::annotate;
+
 namespace {
 
 using Pieces = std::vector<std::pair<std::string, std::string>>;  // source, analysis

@@ -10,6 +10,11 @@
 #include "support/test_support.h"
 #include "util/cp866.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::annotate;
+using namespace morvelin::app;
+
 namespace {
 
 RunSettings Parse(const std::vector<std::string>& args) {

@@ -12,6 +12,10 @@
 #include "dict/configuration.h"
 #include "support/test_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+
 namespace {
 
 using Field = Text Configuration::*;

@@ -12,6 +12,10 @@
 #include "dict/root_loader.h"
 #include "support/test_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+
 namespace {
 
 using namespace std::string_literals;

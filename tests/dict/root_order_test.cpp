@@ -7,6 +7,9 @@
 
 #include "dict/root_dictionary.h"
 
+using namespace morvelin::util;
+using namespace morvelin::dict;
+
 namespace {
 
 RootEntry Entry(std::string_view root, std::uint8_t usage) { return RootEntry{RootText(root), {}, usage}; }

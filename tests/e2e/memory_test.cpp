@@ -8,6 +8,9 @@
 
 #include "e2e/e2e_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+
 namespace {
 
 // Lines of known words and of made-up words from a cycle of 30000 lines,

@@ -8,6 +8,9 @@
 #include "support/test_support.h"
 #include "util/cp866.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+
 TEST(FileUtilitiesTest, OnlyCreationFailuresShow) {
     ScratchDir dir;
     CapturedConsole console;

@@ -11,6 +11,9 @@
 #include "platform/io_error.h"
 #include "support/test_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+
 namespace {
 
 std::vector<std::string> ReadAllLines(const std::string& path) {

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+using namespace morvelin::platform;
+
 #ifndef MORVELIN_BINARY
 #define MORVELIN_BINARY "morvelin"
 #endif

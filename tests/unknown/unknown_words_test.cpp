@@ -13,6 +13,10 @@
 #include "unknown/unknown_words.h"
 #include "platform/file_utils.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::unknown;
+
 namespace {
 
 // The list file is written to the current directory: each test works in a

@@ -5,6 +5,8 @@
 
 #include "util/cp866.h"
 
+using namespace morvelin::util;
+
 TEST(FileUtilitiesTest, LowerCaseTouchesOnlyAsciiCapitals) {
     static constexpr auto kCyrillic = Cp866("ЁЖИК");
     EXPECT_EQ(LowerString("CXEFA"), "cxefa");

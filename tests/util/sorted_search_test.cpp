@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+using namespace morvelin::util;
+
 namespace {
 
 // A table of numbers that records every comparison it is asked for.
