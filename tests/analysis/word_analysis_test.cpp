@@ -238,7 +238,7 @@ TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
     EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
 
     const std::uint64_t states = (prefixes + 1) * (suffixes + 1) * 2 * 2;
-    const std::uint64_t bound = 2 * states * (1 + affixes.Count()) * 3;
+    const std::uint64_t bound = 2 * states * static_cast<std::uint64_t>(1 + affixes.Count()) * 3;
     EXPECT_LT(lookup.Lookups(), bound);
     EXPECT_GT(lookup.Lookups(), static_cast<std::uint64_t>(prefixes + suffixes));  // it did search in depth
 }
