@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/console.h"
+#include "platform/fd.h"
 
 #include <memory>
 #include <string>
@@ -64,7 +65,7 @@ public:
     std::string Bytes();
 
 private:
-    int fd_;
+    morvelin::platform::Fd fd_;  // declared first: closed after the console
     std::unique_ptr<morvelin::platform::Console> console_;
 };
 
