@@ -65,7 +65,8 @@ void BuildTables(Tables& tables) {
     }
 
     AffixTable& a = tables.Affixes;
-    for (const char* ending : {"o", "a", "e", "i", "u", "as", "is", "os", "us"}) AddAffix(a, ending, SuffixKind, AffixOuter, 0);
+    for (const char* ending : {"o", "a", "e", "i", "u", "as", "is", "os", "us"})
+        AddAffix(a, ending, SuffixKind, AffixOuter, 0);
     for (const char* ending : {"j", "n"}) AddAffix(a, ending, SuffixKind, AffixAny, 0);
     for (const char* inner : {"ad", "ec", "eg", "et", "ej", "ar", "an", "ul", "in", "ist", "ism", "ebl", "ind", "ig", "igx"})
         AddAffix(a, inner, SuffixKind, AffixInner, 1);
@@ -153,8 +154,8 @@ void BM_AnalyseNewWords(benchmark::State& state) {
         for (const Text& word : words) benchmark::DoNotOptimize(analyser.AnalyseWord(word, 0, 0));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
-    state.counters["lookups/word"] =
-        static_cast<double>(lookup.Lookups()) / static_cast<double>(state.iterations() * static_cast<std::int64_t>(words.size()));
+    state.counters["lookups/word"] = static_cast<double>(lookup.Lookups()) /
+                                     static_cast<double>(state.iterations() * static_cast<std::int64_t>(words.size()));
 }
 BENCHMARK(BM_AnalyseNewWords)->Unit(benchmark::kMillisecond);
 

@@ -31,7 +31,8 @@ private:
 
 class NullConsole {
 public:
-    NullConsole() : fd_(morvelin::platform::Fd::Open("/dev/null", O_WRONLY | O_CLOEXEC)), console_(fd_.Get(), false, false) {}
+    NullConsole()
+        : fd_(morvelin::platform::Fd::Open("/dev/null", O_WRONLY | O_CLOEXEC)), console_(fd_.Get(), false, false) {}
     morvelin::platform::Console& Get() { return console_; }
 
 private:

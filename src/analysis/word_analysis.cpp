@@ -65,8 +65,8 @@ AnalysisResult WordAnalyser::AnalyseWord(const util::Text& word, std::int16_t Pr
 
 // The word itself is tried first (as a root usable alone while nothing has
 // been removed); then StripFurther removes one more affix.
-util::Text WordAnalyser::StripAffixes(std::string_view word, util::Text& prefixChain, util::Text& suffixChain, std::int16_t prefixLimit,
-                                std::int16_t suffixLimit, bool exactOnly) {
+util::Text WordAnalyser::StripAffixes(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
+                                      std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly) {
     if (trace_ != nullptr) {
         WriteWordLine(word, prefixChain, suffixChain, exactOnly);
         traceIndent_ = " ";
@@ -85,8 +85,8 @@ util::Text WordAnalyser::StripAffixes(std::string_view word, util::Text& prefixC
 // success. Without a trace a state that failed before is not searched again,
 // and a remainder whose lookup was just made goes straight to StripFurther
 // (its own lookup would be the same one, with RootWithAffixes).
-util::Text WordAnalyser::StripFurther(std::string_view word, util::Text& prefixChain, util::Text& suffixChain, std::int16_t prefixLimit,
-                                std::int16_t suffixLimit, bool exactOnly) {
+util::Text WordAnalyser::StripFurther(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
+                                      std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly) {
     const bool remember = trace_ == nullptr;
     const bool noSuffixYet = suffixChain.Empty();
     const bool untouched = noSuffixYet && prefixChain.Empty();

@@ -69,14 +69,15 @@ private:
         }
     };
 
-    util::Text StripAffixes(std::string_view word, util::Text& prefixChain, util::Text& suffixChain, std::int16_t prefixLimit,
-                      std::int16_t suffixLimit, bool exactOnly);
-    util::Text StripFurther(std::string_view word, util::Text& prefixChain, util::Text& suffixChain, std::int16_t prefixLimit,
-                      std::int16_t suffixLimit, bool exactOnly);
+    util::Text StripAffixes(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
+                            std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
+    util::Text StripFurther(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
+                            std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
     util::Text LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const;
     SearchState StateOf(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet,
                         bool untouched, bool exactOnly) const;
-    void WriteWordLine(std::string_view word, const util::Text& prefixChain, const util::Text& suffixChain, bool exactOnly);
+    void WriteWordLine(std::string_view word, const util::Text& prefixChain, const util::Text& suffixChain,
+                       bool exactOnly);
     void WriteRootLine(const util::Text& root, const util::Text& prefixChain, const util::Text& suffixChain);
     void ForgetFailedStates();
 

@@ -53,7 +53,8 @@ void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word) {
 
     util::Text form = util::LowerString(word);
     // Lower-cased again after the substitutions (a word no rule touched is already).
-    if (analysis::ApplySubstitutions(form, run.substitutions, settings.SmartSubstitution, run.trace)) form = util::LowerString(form);
+    if (analysis::ApplySubstitutions(form, run.substitutions, settings.SmartSubstitution, run.trace))
+        form = util::LowerString(form);
     const analysis::AnalysisResult result = run.analyser.AnalyseWord(form, 0, 0);
 
     util::Text analysis;

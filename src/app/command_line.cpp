@@ -81,7 +81,8 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Con
             platform::FatalError(kTooManyNames);
         }
     }
-    if (platform::IsStandardStreamName(settings.InputName) || platform::IsStandardStreamName(settings.OutputName)) settings.ShowProgress = false;
+    if (platform::IsStandardStreamName(settings.InputName) || platform::IsStandardStreamName(settings.OutputName))
+        settings.ShowProgress = false;
     if (platform::IsStandardStreamName(settings.InputName) && !settings.HelpRequested) {
         settings.NoSourceLines = true;
         console.WriteLine(kConsoleInput);

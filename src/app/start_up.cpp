@@ -13,7 +13,8 @@ namespace {
 
 constexpr auto kSizes = util::Cp866("Размеры словарей: ");
 
-void ShowDictionarySizes(platform::Console& console, const dict::RootDictionary& roots, const dict::AffixTable& affixes) {
+void ShowDictionarySizes(platform::Console& console, const dict::RootDictionary& roots,
+                         const dict::AffixTable& affixes) {
     console.Write(kSizes);
     console.WriteNumber(roots.RootCount());
     console.Write("/");

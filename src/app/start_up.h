@@ -25,7 +25,8 @@ public:
     // Start-up after the command line and the configuration: the spelling
     // rules, the root and affix dictionaries with the sizes line, the debug
     // trace in debug mode, the analyser. Stops as the loaders stop.
-    Run(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files, platform::Console& console);
+    Run(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files,
+        platform::Console& console);
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 

@@ -69,7 +69,8 @@ void CheckOldSuffixFormat(AffixLoader& loader) {
     loader.Table.MarkEveryAffixAny();
 }
 
-void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files, platform::Console& console) {
+void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files,
+                           platform::Console& console) {
     table = AffixTable{};
     AffixLoader loader{table, files, console};
     LoadAffixFile(loader, config.SuffixDictName, SuffixKind);

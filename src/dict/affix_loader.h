@@ -18,7 +18,8 @@ namespace morvelin::dict {
 // table and applies the old-format rule (no position mark in the suffix file:
 // every mark becomes AffixAny, with a warning). A file that cannot be opened
 // and a 101st affix stop the run.
-void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files, platform::Console& console);
+void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files,
+                           platform::Console& console);
 
 // What the loading steps work on. SuffixMarksSeen is set when a suffix line
 // ends in a position mark.

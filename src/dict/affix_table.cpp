@@ -21,7 +21,8 @@ void AffixTable::Add(const AffixEntry& entry) {
 }
 
 void AffixTable::MarkEveryAffixAny() {
-    for (int position = 1; position <= count_; ++position) entries_[static_cast<std::size_t>(position - 1)].Mark = AffixAny;
+    for (int position = 1; position <= count_; ++position)
+        entries_[static_cast<std::size_t>(position - 1)].Mark = AffixAny;
 }
 
 }  // namespace morvelin::dict

@@ -29,7 +29,8 @@ constexpr std::array<Setting, 6> kSettings = {{
 void ApplySetting(Configuration& config, std::string_view key, std::string_view value) {
     for (const Setting& setting : kSettings) {
         if (key != setting.Key) continue;
-        config.*setting.Field = setting.Field == &Configuration::SubstitutionRules ? util::LowerString(value) : util::Text(value);
+        config.*setting.Field =
+            setting.Field == &Configuration::SubstitutionRules ? util::LowerString(value) : util::Text(value);
         return;
     }
 }

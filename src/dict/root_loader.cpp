@@ -33,7 +33,8 @@ struct RootLoader {
 };
 
 // "Корень "ROOT" длиннее  16 символов!" and its translation counterpart.
-void ShowLengthWarning(platform::Console& console, std::string_view lead, std::string_view rootPart, std::size_t limit) {
+void ShowLengthWarning(platform::Console& console, std::string_view lead, std::string_view rootPart,
+                       std::size_t limit) {
     util::Text text(lead);
     text.Append(rootPart).Append(kLongerThan);
     platform::ShowWarning(console, text, static_cast<std::int32_t>(limit), kCharacters);

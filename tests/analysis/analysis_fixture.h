@@ -40,7 +40,8 @@ struct Roots {
 
 inline morvelin::dict::AffixTable MakeAffixes(const std::vector<AffixRow>& entries) {
     morvelin::dict::AffixTable table;
-    for (const AffixRow& row : entries) table.Add(morvelin::dict::AffixEntry{row.Affix, {}, row.Mark, row.Kind, row.Level});
+    for (const AffixRow& row : entries)
+        table.Add(morvelin::dict::AffixEntry{row.Affix, {}, row.Mark, row.Kind, row.Level});
     return table;
 }
 
