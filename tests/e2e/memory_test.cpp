@@ -22,26 +22,30 @@ namespace {
 
 constexpr long kMegabyte = 1024 * 1024;
 
-// A thousand lines of known words and of made-up words from a cycle of 30000
-// lines, long enough to fill the unknown-word list and to grow the word cache
-// to the same size in both runs.
-std::string TextBlock(long& counter) {
-    std::string block;
+// Appends a thousand lines of known words and of made-up words from a cycle
+// of 30000 lines, long enough to fill the unknown-word list and to grow the
+// word cache to the same size in both runs.
+void AppendTextBlock(long& counter, std::string& block) {
+    char made[8];
     for (int i = 0; i < 1000; ++i) {
-        std::string made;
-        for (long n = ++counter % 30000 + 1; n > 0; n /= 26) made += static_cast<char>('a' + n % 26);
-        block += "Mi vidas malbonajn hundetojn, " + made + "o kaj " + made + "ajn.\r\n";
+        size_t length = 0;
+        for (long n = ++counter % 30000 + 1; n > 0; n /= 26) made[length++] = static_cast<char>('a' + n % 26);
+        block.append("Mi vidas malbonajn hundetojn, ").append(made, length).append("o kaj ");
+        block.append(made, length).append("ajn.\r\n");
     }
-    return block;
 }
 
 // Writes at least `megabytes` of the text into `fd` and closes it. Returns the
-// bytes written; fewer than asked for when the reader went away early.
+// bytes written; fewer than asked for when the reader went away early. One
+// buffer serves every block: this process must not grow between the runs,
+// since a child's peak starts from this process's size at the fork.
 long WriteText(int fd, long megabytes) {
+    std::string block;
     long counter = 0;
     long written = 0;
     while (written < megabytes * kMegabyte) {
-        std::string block = TextBlock(counter);
+        block.clear();
+        AppendTextBlock(counter, block);
         for (size_t done = 0; done < block.size();) {
             ssize_t n = ::write(fd, block.data() + done, block.size() - done);
             if (n < 0 && errno == EINTR) continue;
@@ -65,9 +69,7 @@ struct StreamedRun {
 
 // Runs the program in `dir` with `args`, in a session of its own, standard
 // input from a pipe that a writer thread fills with `megabytes` of text, the
-// listing and the console to /dev/null. The text is made block by block, so
-// this process stays small and the child's peak (which starts from this
-// process's size at the fork) measures the program alone.
+// listing and the console to /dev/null.
 StreamedRun RunOnStreamedText(const std::string& dir, const std::vector<std::string>& args, long megabytes) {
     StreamedRun result;
     int pipeFds[2];
