@@ -10,7 +10,7 @@ namespace morvelin::app {
 
 namespace {
 
-constexpr auto kBanner = "Morvelin, v.1.20, 2002";
+constexpr auto kBanner = "Morvelin, v." MORVELIN_VERSION ", 2002";
 
 }  // namespace
 
