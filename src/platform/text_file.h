@@ -43,8 +43,9 @@ public:
     void Bind(std::string_view name) {
         if (!IsOpen()) name_ = std::string(name);
     }
-    // Opening or creating a file that is open closes it first, as Close
-    // does: pending output is written, never dropped.
+    // Open for input, or create (emptied) for output; 0 or an
+    // OpenErrorNumber. A file that is open is closed first, as Close does:
+    // pending output is written, never dropped.
     int OpenForReading(std::string_view name);
     int CreateForWriting(std::string_view name);
 
@@ -61,6 +62,7 @@ public:
     void Write(std::string_view text);
     void WriteLine(std::string_view text);  // text, then CR LF
 
+    // Writes pending output, then closes; a closed file stops the run (103).
     void Close();
 
     // True when both this open input and the file that creating `outputName`
