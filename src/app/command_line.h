@@ -16,6 +16,7 @@ namespace morvelin::app {
 // message when the text is to come from the console.
 RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Console& console);
 
+// The help text: one line for each switch.
 void ShowHelp(platform::Console& console);
 
 }  // namespace morvelin::app

@@ -11,6 +11,7 @@
 
 namespace morvelin::app {
 
+// The whole run with the arguments (without the program name).
 int RunMorvelin(platform::Console& console, const std::vector<std::string>& args);
 
 }  // namespace morvelin::app

@@ -35,9 +35,9 @@ public:
 
     // Positions count from 1.
     const AffixEntry& At(int position) const { return entries_[static_cast<std::size_t>(position - 1)]; }
-    std::int16_t Count() const { return count_; }
-    std::int16_t PrefixCount() const { return prefixCount_; }
-    std::int16_t SuffixCount() const { return suffixCount_; }
+    std::int16_t Count() const { return count_; }              // affixes stored
+    std::int16_t PrefixCount() const { return prefixCount_; }  // of them prefixes
+    std::int16_t SuffixCount() const { return suffixCount_; }  // of them suffixes
 
     // Stores the entry after the last one and counts it by its kind; a 101st
     // entry stops the run with "Слишком много аффиксов".

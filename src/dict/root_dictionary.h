@@ -40,6 +40,7 @@ public:
     RootDictionary(const RootDictionary&) = delete;
     RootDictionary& operator=(const RootDictionary&) = delete;
 
+    // Entries stored.
     std::uint16_t RootCount() const { return static_cast<std::uint16_t>(entries_.size()); }
     // Positions count from 1.
     const RootEntry& At(int position) const { return *entries_[static_cast<std::size_t>(position - 1)]; }

@@ -27,8 +27,8 @@ public:
     Fd& operator=(const Fd&) = delete;
     ~Fd() { Close(); }
 
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
+    int Get() const { return fd_; }           // the descriptor, -1 for none
+    bool Valid() const { return fd_ >= 0; }   // false for none
     // Closes an owned descriptor, forgets a borrowed one.
     void Close();
 

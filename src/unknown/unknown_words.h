@@ -16,6 +16,7 @@ class UnknownWordList {
 public:
     static constexpr int Capacity = 1000;
 
+    // Words listed.
     std::int16_t Count() const { return static_cast<std::int16_t>(entries_.size()); }
     // Positions count from 1.
     const util::RootText& At(int position) const { return entries_[static_cast<std::size_t>(position - 1)]; }
