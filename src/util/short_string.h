@@ -1,8 +1,10 @@
-// ShortString<N>: the fixed-capacity byte string that carries every text of
-// the program (255-byte lines, 16-byte roots, 32-byte translations, ...).
-// Whatever is stored keeps only its first N bytes; this class is the one
-// place where that truncation happens. Bytes compare as unsigned values, a
-// proper prefix sorting first, with no case folding and no locale.
+// ShortString<N, Bytes>: the fixed-capacity byte string that carries every
+// text of the program (255-byte lines, 16-character roots, 32-character
+// translations, ...). Whatever is stored keeps only its first N characters:
+// characters of UTF-8 text (valid UTF-8 with a character beyond ASCII) in at
+// most Bytes bytes, never splitting one; bytes of any other text. This class
+// is the one place where that truncation happens. Bytes compare as unsigned
+// values, a proper prefix sorting first, with no case folding and no locale.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/utf8.h"
+
 namespace morvelin::util {
 
 // Byte-wise comparison on unsigned values, a proper prefix first: -1, 0 or 1.
@@ -21,12 +25,13 @@ constexpr int CompareBytes(std::string_view a, std::string_view b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-template <std::size_t N>
+template <std::size_t N, std::size_t Bytes = N>
 class ShortString {
-    static_assert(N >= 1 && N <= 255, "short strings hold at most 255 bytes");
+    static_assert(N >= 1 && N <= Bytes && Bytes <= 255, "short strings hold at most 255 bytes");
 
 public:
-    static constexpr std::size_t Capacity = N;
+    static constexpr std::size_t Capacity = N;  // characters (bytes of non-UTF-8 text)
+    static constexpr std::size_t ByteCapacity = Bytes;
 
     constexpr ShortString() = default;
     // Copies move only the bytes in use, not the whole capacity.
@@ -42,21 +47,26 @@ public:
     constexpr ShortString(std::string_view text) { Assign(text); }  // NOLINT: implicit on purpose
     constexpr ShortString(const char* text) : ShortString(std::string_view(text)) {}
     ShortString(const std::string& text) : ShortString(std::string_view(text)) {}
-    template <std::size_t M>
-    constexpr ShortString(const ShortString<M>& other) : ShortString(other.View()) {}
+    template <std::size_t M, std::size_t B>
+    constexpr ShortString(const ShortString<M, B>& other) : ShortString(other.View()) {}
 
+    // Stores what fits of the text.
     constexpr void Assign(std::string_view text) {
-        length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
+        length_ = static_cast<std::uint8_t>(FittingLength(text));
         std::copy_n(text.data(), length_, bytes_.data());
     }
     constexpr void Clear() { length_ = 0; }
 
-    // Appends what fits; the rest is dropped.
+    // Appends; what does not fit of the whole text is dropped.
     constexpr ShortString& Append(std::string_view text) {
-        std::size_t room = N - length_;
-        std::size_t taken = std::min(room, text.size());
-        std::copy_n(text.data(), taken, bytes_.data() + length_);
-        length_ = static_cast<std::uint8_t>(length_ + taken);
+        if (length_ + text.size() <= N) {
+            std::copy_n(text.data(), text.size(), bytes_.data() + length_);
+            length_ = static_cast<std::uint8_t>(length_ + text.size());
+            return *this;
+        }
+        std::string joined(View());
+        joined.append(text);
+        Assign(joined);
         return *this;
     }
     constexpr ShortString& Append(char c) { return Append(std::string_view(&c, 1)); }
@@ -66,12 +76,10 @@ public:
     // Inserts at a 0-based offset; what is pushed beyond the capacity is lost.
     constexpr void Insert(std::size_t at, std::string_view text) {
         at = std::min<std::size_t>(at, length_);
-        std::array<char, N> tail{};
-        std::size_t tailLength = length_ - at;
-        std::copy_n(bytes_.data() + at, tailLength, tail.data());
-        length_ = static_cast<std::uint8_t>(at);
-        Append(text);
-        Append(std::string_view(tail.data(), tailLength));
+        std::string joined(View().substr(0, at));
+        joined.append(text);
+        joined.append(View().substr(at));
+        Assign(joined);
     }
     // Erases count bytes at a 0-based offset (clamped to the end).
     constexpr void Erase(std::size_t at, std::size_t count) {
@@ -98,26 +106,36 @@ public:
 
     constexpr bool StartsWith(std::string_view text) const { return View().starts_with(text); }
 
-    template <std::size_t M>
-    constexpr bool operator==(const ShortString<M>& other) const { return View() == other.View(); }
+    template <std::size_t M, std::size_t B>
+    constexpr bool operator==(const ShortString<M, B>& other) const { return View() == other.View(); }
     constexpr bool operator==(std::string_view other) const { return View() == other; }
     // string_view's char_traits<char> compare bytes as unsigned char.
-    template <std::size_t M>
-    constexpr std::strong_ordering operator<=>(const ShortString<M>& other) const {
+    template <std::size_t M, std::size_t B>
+    constexpr std::strong_ordering operator<=>(const ShortString<M, B>& other) const {
         return CompareBytes(View(), other.View()) <=> 0;
+    }
+
+    // The bytes of the text that this string keeps: all of a text of at most
+    // N bytes; of UTF-8 text its first N characters within Bytes bytes; of
+    // any other text its first N bytes.
+    static constexpr std::size_t FittingLength(std::string_view text) {
+        if (text.size() <= N) return text.size();
+        if (IsUtf8Text(text)) return FitCharacters(text, N, Bytes);
+        return N;
     }
 
 private:
     std::uint8_t length_ = 0;
-    std::array<char, N> bytes_;
+    std::array<char, Bytes> bytes_;
 };
 
-// The capacities of the program's texts.
-using Text = ShortString<255>;         // lines, words, chains, file names
-using RootText = ShortString<16>;      // a dictionary root, an affix, an unknown word
-using TranslationText = ShortString<32>;
-using DescriptionText = ShortString<50>;
-using RuleText = ShortString<8>;       // one side of a spelling substitution
-using MarkText = ShortString<1>;       // the unknown-word mark, the trace indent
+// The capacities of the program's texts. A UTF-8 character takes up to four
+// bytes, the letters of Esperanto and of Latin scripts two.
+using Text = ShortString<255>;                   // lines, words, chains, file names
+using RootText = ShortString<16, 64>;            // a dictionary root, an affix, an unknown word
+using TranslationText = ShortString<32, 128>;
+using DescriptionText = ShortString<50, 200>;
+using RuleText = ShortString<8>;                 // one side of a spelling substitution
+using MarkText = ShortString<1>;                 // the unknown-word mark, the trace indent
 
 }  // namespace morvelin::util
