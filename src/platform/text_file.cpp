@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/io_error.h"
+#include "util/utf8.h"
 
 namespace morvelin::platform {
 
@@ -69,6 +71,8 @@ void TextFile::Attach(Fd fd, Mode mode) {
     mode_ = mode;
     if (!buffer_) buffer_ = std::make_unique<char[]>(BufferSize);
     pos_ = end_ = 0;
+    bytesRead_ = 0;
+    lastLineEnd_ = {};
 }
 
 bool TextFile::Fill() {
@@ -101,25 +105,57 @@ bool TextFile::SkipBlanksAndTestEnd() {
         if (c < 0 || c == CtrlZ) return true;
         if (c > 0x20) return false;
         ++pos_;
+        ++bytesRead_;
     }
 }
 
 void TextFile::ReadLine(util::Text& line) {
-    if (mode_ != Mode::Input) IoErrorStop(NotOpenForInput, "reading \"" + name_ + "\"");
-    line.Clear();
-    while (Fill()) {
-        const char* start = buffer_.get() + pos_;
-        std::size_t available = end_ - pos_;
-        std::size_t length = 0;
-        while (length < available && start[length] != CarriageReturn && start[length] != CtrlZ) ++length;
-        line.Append(std::string_view(start, length));  // keeps the first 255 bytes
-        pos_ += length;
-        if (length == available) continue;
-        if (buffer_[pos_] == CtrlZ) return;  // the end mark stays unread
-        ++pos_;                              // the CR
-        if (Peek() == LineFeed) ++pos_;
-        return;
+    // Three bytes beyond the 255 tell whether the 255th ends a character.
+    std::string head;
+    if (!ReadLinePart(head, util::Text::Capacity + 3)) {
+        std::string rest;
+        while (!ReadLinePart(rest, BufferSize)) rest.clear();
+        head = std::string(util::DropIncompleteTail(head));
     }
+    line = head;  // the short string keeps what fits
+}
+
+bool TextFile::ReadLinePart(std::string& text, std::size_t limit) {
+    if (mode_ != Mode::Input) IoErrorStop(NotOpenForInput, "reading \"" + name_ + "\"");
+    while (text.size() < limit && Fill()) {
+        const char* start = buffer_.get() + pos_;
+        const std::size_t available = std::min(end_ - pos_, limit - text.size());
+        std::size_t length = 0;
+        while (length < available && start[length] != CarriageReturn && start[length] != LineFeed &&
+               start[length] != CtrlZ)
+            ++length;
+        text.append(start, length);
+        pos_ += length;
+        bytesRead_ += static_cast<std::int64_t>(length);
+        if (length < available) break;
+    }
+    // The line ends at a line end, at the end mark (left unread) or at the
+    // physical end, also when the limit is reached right before them.
+    const int next = Peek();
+    if (next == CarriageReturn || next == LineFeed) {
+        ConsumeLineEnd();
+        return true;
+    }
+    lastLineEnd_ = {};
+    return next < 0 || next == CtrlZ;
+}
+
+void TextFile::ConsumeLineEnd() {
+    const bool carriageReturn = buffer_[pos_] == CarriageReturn;
+    ++pos_;
+    ++bytesRead_;
+    lastLineEnd_ = "\n";
+    if (!carriageReturn) return;
+    lastLineEnd_ = "\r";
+    if (Peek() != LineFeed) return;
+    ++pos_;
+    ++bytesRead_;
+    lastLineEnd_ = "\r\n";
 }
 
 void TextFile::Write(std::string_view text) {
@@ -135,7 +171,7 @@ void TextFile::Write(std::string_view text) {
 
 void TextFile::WriteLine(std::string_view text) {
     Write(text);
-    Write("\r\n");
+    Write(lineEnd_ == LineEnd::Lf ? "\n" : "\r\n");
 }
 
 void TextFile::FlushBuffer() {

@@ -1,8 +1,9 @@
-// Text files as the program sees them: byte-exact lines that end at CR (an LF
-// right after the CR belongs to the line end, a lone LF is an ordinary byte),
-// a Ctrl-Z byte that ends the file, lines of at most 255 kept bytes, lines
-// written with CR LF. Reading and writing are buffered: no system call per
-// line. The empty name and "con" denote the standard streams.
+// Text files as the program sees them: byte-exact lines that end at CR LF, at
+// CR or at LF (CR LF is one line end), a Ctrl-Z byte that ends the file; lines
+// read whole up to a limit, or with their first 255 bytes kept; lines written
+// with CR LF or, for a text whose lines end in LF, with LF. Reading and
+// writing are buffered: no system call per line. The empty name and "con"
+// denote the standard streams.
 //
 // Opening and creating return an error number (0 on success); every other
 // failure ends the run through the I/O error stop.
@@ -26,6 +27,9 @@ enum OpenErrorNumber : int {
     TooManyOpenFiles = 4,
     AccessDenied = 5,
 };
+
+// How written lines end: CR LF (DOS texts and the default) or LF (Linux texts).
+enum class LineEnd { CrLf, Lf };
 
 // "con" (exactly these three lower-case letters) and the empty name mean the
 // standard stream: standard input when opening, standard output when creating.
@@ -55,12 +59,25 @@ public:
     bool AtEnd();
     // Skips every byte up to 20 hex, then tests the end of the file.
     bool SkipBlanksAndTestEnd();
-    // Reads the next line; keeps its first 255 bytes and skips the rest.
+    // Reads the next line; keeps its first 255 bytes (whole characters of a
+    // UTF-8 line) and skips the rest.
     void ReadLine(util::Text& line);
+    // Appends the next bytes of the current line to `text` until it holds
+    // `limit` bytes. True when the line ended there or before (its line end
+    // is consumed; the end of the file also ends it); false when bytes of the
+    // line are left to be read.
+    bool ReadLinePart(std::string& text, std::size_t limit);
+    // The line end that the last completed line had: "\r\n", "\r", "\n", or
+    // "" for a last line ended by the end of the file.
+    std::string_view LastLineEnd() const { return lastLineEnd_; }
+    // The bytes consumed since the file was opened, line ends included.
+    std::int64_t BytesRead() const { return bytesRead_; }
 
     // Output.
     void Write(std::string_view text);
-    void WriteLine(std::string_view text);  // text, then CR LF
+    void WriteLine(std::string_view text);  // text, then the line end
+    // The line end that WriteLine writes from now on (CR LF at first).
+    void SetLineEnd(LineEnd lineEnd) { lineEnd_ = lineEnd; }
 
     // Writes pending output, then closes; a closed file stops the run (103).
     void Close();
@@ -74,6 +91,7 @@ private:
 
     bool Fill();          // input: refills the buffer; false at the physical end
     int Peek();           // input: next byte, or -1 at the physical end
+    void ConsumeLineEnd();  // input: the CR, LF or CR LF at the read position
     void FlushBuffer();   // output: writes the buffer; stops the run on failure
     // Takes the opened descriptor in the mode, with an empty buffer.
     void Attach(Fd fd, Mode mode);
@@ -86,6 +104,9 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;   // input: next byte; output: bytes buffered
     std::size_t end_ = 0;   // input: bytes in the buffer
+    std::int64_t bytesRead_ = 0;
+    std::string_view lastLineEnd_;
+    LineEnd lineEnd_ = LineEnd::CrLf;
 };
 
 }  // namespace morvelin::platform

@@ -1,5 +1,6 @@
-// Text files: line ends, the Ctrl-Z end mark, the 255-byte cut, buffering
-// across the buffer's edge, the error numbers and the I/O error stops.
+// Text files: line ends, the Ctrl-Z end mark, the 255-byte cut, lines read in
+// parts, buffering across the buffer's edge, the line end of written lines,
+// the error numbers and the I/O error stops.
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ int StopNumber(auto&& action) {
 
 }  // namespace
 
-TEST(TextFileTest, SplitsLinesAtCarriageReturns) {
+TEST(TextFileTest, SplitsLinesAtCrLfCrAndLf) {
     struct Case {
         std::string bytes;
         std::vector<std::string> lines;
@@ -48,7 +49,8 @@ TEST(TextFileTest, SplitsLinesAtCarriageReturns) {
     const std::vector<Case> cases = {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\rb", {"a", "b"}},                   // CR alone ends a line; a last line needs no end
-        {"a\nb\r\n", {"a\nb"}},                 // a lone LF is an ordinary byte
+        {"a\nb\r\n", {"a", "b"}},                // a lone LF ends a line too
+        {"a\n\rb\n\n", {"a", "", "b", ""}},     // LF CR is two line ends
         {"\r\r\n", {"", ""}},
         {"a\r\n\x1a" "after the end mark", {"a"}},
         {"ab\x1a" "cd\r\n", {"ab"}},
@@ -70,6 +72,42 @@ TEST(TextFileTest, KeepsTheFirst255BytesOfALongLine) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], std::string(255, 'q'));
     EXPECT_EQ(lines[1], "next");
+}
+
+TEST(TextFileTest, KeepsWholeCharactersWhenAUtf8LineIsCut) {
+    ScratchDir dir;
+    // 254 letters a, then ĉ: its two bytes would be the 255th and 256th.
+    dir.Write("in.txt", std::string(254, 'a') + "ĉĉĉ\nnext\n");
+    auto lines = ReadAllLines(dir.File("in.txt"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(254, 'a'));
+    EXPECT_EQ(lines[1], "next");
+}
+
+TEST(TextFileTest, ReadsLongLinesInPartsUpToTheLimit) {
+    ScratchDir dir;
+    dir.Write("in.txt", "abcdefg\r\nhij\rk");
+    TextFile file;
+    ASSERT_EQ(file.OpenForReading(dir.File("in.txt")), 0);
+    std::string part = "x";
+    EXPECT_FALSE(file.ReadLinePart(part, 4));  // fills up to 4 bytes
+    EXPECT_EQ(part, "xabc");
+    EXPECT_EQ(file.BytesRead(), 3);
+    part.clear();
+    EXPECT_TRUE(file.ReadLinePart(part, 4));  // the line end right after the limit
+    EXPECT_EQ(part, "defg");
+    EXPECT_EQ(file.LastLineEnd(), "\r\n");
+    EXPECT_EQ(file.BytesRead(), 9);
+    part.clear();
+    EXPECT_TRUE(file.ReadLinePart(part, 5));  // a line shorter than the limit
+    EXPECT_EQ(part, "hij");
+    EXPECT_EQ(file.LastLineEnd(), "\r");
+    part.clear();
+    EXPECT_TRUE(file.ReadLinePart(part, 1));  // the end of the file at the limit
+    EXPECT_EQ(part, "k");
+    EXPECT_EQ(file.LastLineEnd(), "");
+    EXPECT_EQ(file.BytesRead(), 14);
+    EXPECT_TRUE(file.AtEnd());
 }
 
 TEST(TextFileTest, LineEndSplitAcrossTheReadBuffer) {
@@ -105,6 +143,18 @@ TEST(TextFileTest, WritesLinesWithCrLf) {
     file.WriteLine("");
     file.Close();
     EXPECT_EQ(dir.Read("out.txt"), "one\r\ntwo\r\n\r\n");
+}
+
+TEST(TextFileTest, WritesLinesWithLfWhenAsked) {
+    ScratchDir dir;
+    TextFile file;
+    ASSERT_EQ(file.CreateForWriting(dir.File("out.txt")), 0);
+    file.WriteLine("dos");
+    file.SetLineEnd(LineEnd::Lf);
+    file.WriteLine("linux");
+    file.WriteLine("");
+    file.Close();
+    EXPECT_EQ(dir.Read("out.txt"), "dos\r\nlinux\n\n");
 }
 
 TEST(TextFileTest, OpenErrorNumbers) {
