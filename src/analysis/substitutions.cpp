@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "util/letters.h"
+
 namespace morvelin::analysis {
 
 SubstitutionTable BuildSubstitutionTable(std::string_view rules) {
@@ -41,9 +43,11 @@ bool ApplySubstitutionRule(util::Text& word, std::string_view from, std::string_
     }
 }
 
-bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace) {
-    util::Text original;
-    if (trace != nullptr) original = word;
+namespace {
+
+// The rules of the table, then the trace line from `original` to the result.
+bool ApplyRulesAndTrace(util::Text& word, const util::Text& original, const SubstitutionTable& table, bool smart,
+                        platform::TextFile* trace) {
     bool replaced = false;
     for (int i = 0; i < table.RuleCount; ++i) {
         const SubstitutionRule& rule = table.Rules[static_cast<std::size_t>(i)];
@@ -56,6 +60,21 @@ bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool s
         trace->WriteLine(line);
     }
     return replaced;
+}
+
+}  // namespace
+
+bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace) {
+    util::Text original;
+    if (trace != nullptr) original = word;
+    return ApplyRulesAndTrace(word, original, table, smart, trace);
+}
+
+bool ApplyUtf8Substitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace) {
+    util::Text original;
+    if (trace != nullptr) original = word;
+    util::ToXSpelling(word);
+    return ApplyRulesAndTrace(word, original, table, smart, trace);
 }
 
 }  // namespace morvelin::analysis

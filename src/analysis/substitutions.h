@@ -33,4 +33,10 @@ bool ApplySubstitutionRule(util::Text& word, std::string_view from, std::string_
 // the line "OLD -> NEW" in it. True when any rule replaced anything.
 bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace);
 
+// The same for a word of a line read as UTF-8: first the built-in step, which
+// no rule text can change and which /s leaves on, writes ĉ ĝ ĥ ĵ ŝ ŭ as cx gx
+// hx jx sx ux; then the rules. The trace line shows the word before the
+// built-in step and after the rules. True when any rule replaced anything.
+bool ApplyUtf8Substitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace);
+
 }  // namespace morvelin::analysis

@@ -2,7 +2,9 @@
 // runs go unchanged into both lines of the pair, words are folded, spelled
 // the dictionaries' way, analysed and shown with their analysis under them.
 // Unknown words are marked and collected; progress and statistics go to the
-// console.
+// console. A line is held whole up to 1 MiB; a longer one is annotated in
+// pieces that end after a separator. Each line, or piece, is read as UTF-8
+// when it is UTF-8 text, byte by byte otherwise.
 #include "annotate/annotate_text.h"
 
 #include <algorithm>
@@ -17,12 +19,15 @@
 #include "platform/file_utils.h"
 #include "unknown/unknown_words.h"
 #include "util/ascii_case.h"
+#include "util/letters.h"
+#include "util/utf8.h"
 
 namespace morvelin::annotate {
 
 namespace {
 
-constexpr std::int64_t LineEndBytes = 2;
+// The most of one line that is held at a time.
+constexpr std::size_t LineLimit = std::size_t{1} << 20;
 
 // IsWordChar for every byte value, looked up once per byte of the text.
 constexpr std::array<bool, 256> kWordChars = [] {
@@ -32,6 +37,35 @@ constexpr std::array<bool, 256> kWordChars = [] {
 }();
 
 bool IsWordByte(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
+
+// The length of the word character at `at`: 1 for an ASCII one, 2 for a Latin
+// letter of a UTF-8 line, 0 for a separator.
+std::size_t WordCharacterLength(std::string_view line, std::size_t at, bool utf8) {
+    if (static_cast<unsigned char>(line[at]) < 0x80) return IsWordByte(line[at]) ? 1 : 0;
+    return utf8 ? util::LatinLetterLength(line, at) : 0;
+}
+
+// The width of a piece of a line: characters of a UTF-8 line, else bytes.
+std::int64_t PieceWidth(std::string_view piece, bool utf8) {
+    return static_cast<std::int64_t>(utf8 ? util::CountCharacters(piece) : piece.size());
+}
+
+// Where the annotated piece of an unfinished line ends: after the text's
+// last separator, so that no word is cut; a text without one is a single
+// word, cut at its end (before a character the read limit cut short).
+std::size_t PieceEnd(std::string_view text) {
+    const std::string_view whole = util::DropIncompleteTail(text);
+    const bool utf8 = util::IsUtf8Text(whole);
+    std::size_t end = whole.size();
+    while (end > 0) {
+        std::size_t start = end - 1;
+        if (utf8)
+            while (start > 0 && util::IsContinuationByte(whole[start])) --start;
+        if (WordCharacterLength(whole, start, utf8) == 0) return end;
+        end = start;
+    }
+    return whole.size();
+}
 
 // Creates the listing, unless the name denotes the input file itself:
 // creating it would empty the text before a line of it is read. That case is
@@ -46,34 +80,68 @@ void CreateListing(RunContext& run, const platform::TextFile& input, platform::T
     run.files.CreateTextForWriting(listing, run.settings.OutputName);
 }
 
-// Analyses one word and appends it, with its analysis text, to the pair.
-void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word) {
+// The word as it is analysed: lower-cased and brought to the x-spelling.
+util::Text AnalysedForm(RunContext& run, std::string_view word, bool utf8) {
+    const bool smart = run.settings.SmartSubstitution;
+    // Lower-cased again after the substitutions (a word no rule touched is already).
+    if (!utf8) {
+        util::Text form = util::LowerString(word);
+        if (analysis::ApplySubstitutions(form, run.substitutions, smart, run.trace)) form = util::LowerString(form);
+        return form;
+    }
+    util::Text form = util::LowerLetters(word);
+    if (analysis::ApplyUtf8Substitutions(form, run.substitutions, smart, run.trace)) form = util::LowerLetters(form);
+    return form;
+}
+
+// Analyses one word and appends it, with its analysis text, to the pair. A
+// word longer than a short string holds is not analysed: it is unknown,
+// shown whole and listed by its first characters.
+void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word, bool utf8) {
     const AnnotateSettings& settings = run.settings;
     RunStatistics& statistics = run.statistics;
 
-    util::Text form = util::LowerString(word);
-    // Lower-cased again after the substitutions (a word no rule touched is already).
-    if (analysis::ApplySubstitutions(form, run.substitutions, settings.SmartSubstitution, run.trace))
-        form = util::LowerString(form);
-    const analysis::AnalysisResult result = run.analyser.AnalyseWord(form, 0, 0);
+    const bool analysable = word.size() <= util::Text::Capacity;
+    const util::Text form = AnalysedForm(run, analysable ? word : word.substr(0, util::Text::FittingLength(word)), utf8);
+    analysis::AnalysisResult result;
+    if (analysable) result = run.analyser.AnalyseWord(form, 0, 0);
 
     util::Text analysis;
+    std::string longAnalysis;  // the analysis text of a word too long to analyse
     if (!result.Root.Empty()) {
         analysis.Append(result.PrefixChain).Append("[").Append(result.Root).Append("]").Append(result.SuffixChain);
         ++statistics.Recognised;
     } else {
-        analysis.Append(word).Append(settings.UnknownMark);
+        if (analysable) analysis.Append(word).Append(settings.UnknownMark);
+        else longAnalysis.append(word).append(settings.UnknownMark);
         ++statistics.Unknown;
         statistics.DistinctUnknown = run.unknownWords.Add(form);
     }
     ++statistics.Total;
 
-    if (settings.NoAlignment) {
-        pair.AppendToLinePair(word, analysis);
-        return;
+    const std::string_view shown = analysable ? analysis.View() : std::string_view(longAnalysis);
+    pair.AppendWord(word, PieceWidth(word, utf8), shown, static_cast<std::int64_t>(util::TextWidth(shown)));
+}
+
+// Cuts a line, or a piece of one, into separator runs and words and feeds
+// them to the pair. An empty run adds nothing to the pair.
+void AnnotatePiece(RunContext& run, LinePair& pair, std::string_view piece) {
+    const bool utf8 = util::IsUtf8Text(piece);
+    while (!piece.empty()) {
+        std::string_view separators;
+        std::string_view word;
+        SplitNextToken(piece, separators, word, utf8);
+        if (!separators.empty()) pair.AppendToLinePair(separators, separators, PieceWidth(separators, utf8));
+        if (!word.empty()) AnnotateWord(run, pair, word, utf8);
     }
-    const auto width = static_cast<std::int16_t>(std::max(word.size(), analysis.Size()));
-    pair.AppendToLinePair(PadToWidth(word, width), PadToWidth(analysis, width));
+}
+
+// The line end of the input, from the first line read (or the first piece
+// of it): LF for a lone LF, CR LF for every other end and for none yet.
+void UseLineEndOfInput(RunContext& run, platform::TextFile& listing, bool lineEnded, std::string_view lineEnd) {
+    run.lineEnd = lineEnded && lineEnd == "\n" ? platform::LineEnd::Lf : platform::LineEnd::CrLf;
+    listing.SetLineEnd(run.lineEnd);
+    if (run.trace != nullptr) run.trace->SetLineEnd(run.lineEnd);
 }
 
 // "R / U (D) / T" and a line end.
@@ -90,11 +158,15 @@ void ShowStatistics(platform::Console& console, const RunStatistics& statistics)
 
 }  // namespace
 
-void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word) {
+void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word, bool utf8) {
     std::size_t wordStart = 0;
-    while (wordStart < line.size() && !IsWordByte(line[wordStart])) ++wordStart;
+    while (wordStart < line.size() && WordCharacterLength(line, wordStart, utf8) == 0) ++wordStart;
     std::size_t wordEnd = wordStart;
-    while (wordEnd < line.size() && IsWordByte(line[wordEnd])) ++wordEnd;
+    while (wordEnd < line.size()) {
+        const std::size_t length = WordCharacterLength(line, wordEnd, utf8);
+        if (length == 0) break;
+        wordEnd += length;
+    }
     separators = line.substr(0, wordStart);
     word = line.substr(wordStart, wordEnd - wordStart);
     line.remove_prefix(wordEnd);
@@ -112,22 +184,23 @@ RunStatistics AnnotateText(RunContext& run) {
 
     LinePair pair(settings, listing);
     Progress progress(run.console, settings.ShowProgress);
-    std::int64_t bytesDone = 0;
     progress.ProgressStart();
 
-    util::Text lineRead;
+    std::string text;  // the line being read, or what is left of it to annotate
+    bool firstRead = true;
     while (!input.AtEnd()) {
-        input.ReadLine(lineRead);
-        bytesDone += static_cast<std::int64_t>(lineRead.Size()) + LineEndBytes;
-        progress.ProgressUpdate(bytesDone, totalSize);
-        std::string_view line = lineRead;
+        bool lineEnded = false;
         do {
-            std::string_view separators;
-            std::string_view word;
-            SplitNextToken(line, separators, word);
-            pair.AppendToLinePair(separators, separators);
-            if (!word.empty()) AnnotateWord(run, pair, word);
-        } while (!line.empty());
+            lineEnded = input.ReadLinePart(text, LineLimit);
+            if (firstRead) UseLineEndOfInput(run, listing, lineEnded, input.LastLineEnd());
+            firstRead = false;
+            progress.ProgressUpdate(input.BytesRead(), totalSize);
+            const std::size_t end = lineEnded ? text.size() : PieceEnd(text);
+            AnnotatePiece(run, pair, std::string_view(text).substr(0, end));
+            text.erase(0, end);
+            // Unwrapped pairs would hold the whole line: they end with the piece.
+            if (!lineEnded && (settings.NoLineSplitting || settings.NoAlignment)) pair.FlushLinePair();
+        } while (!lineEnded);
         pair.FlushLinePair();
     }
 

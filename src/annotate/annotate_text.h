@@ -17,11 +17,16 @@ constexpr bool IsWordChar(char c) {
 
 // Takes the next separator run and the word after it off the front of the
 // line (a view of the line read, shortened in place); both results are views
-// into the line, empty when there is nothing.
-void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word);
+// into the line, empty when there is nothing. In a line read as UTF-8
+// (`utf8`) the Latin letters U+00C0..U+017F belong to words too; every other
+// character beyond ASCII, and every byte of 80 hex or more in any other
+// line, is a separator.
+void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word,
+                    bool utf8 = false);
 
 // Annotates the input named in the settings into the listing named there and
-// returns the statistics (also kept in the context).
+// returns the statistics (also kept in the context, with the input's line
+// end).
 RunStatistics AnnotateText(RunContext& run);
 
 }  // namespace morvelin::annotate

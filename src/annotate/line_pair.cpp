@@ -3,7 +3,7 @@
 // goes to the listing as up to three lines.
 #include "annotate/line_pair.h"
 
-#include <string>
+#include <algorithm>
 
 namespace morvelin::annotate {
 
@@ -14,32 +14,43 @@ constexpr std::int64_t WrapColumn = 80;
 }  // namespace
 
 void LinePair::AppendToLinePair(std::string_view source, std::string_view analysis) {
+    AppendToLinePair(source, analysis, static_cast<std::int64_t>(source.size()));
+}
+
+void LinePair::AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth) {
     const bool mayWrap = !settings_.NoLineSplitting && !settings_.NoAlignment;
-    if (mayWrap && static_cast<std::int64_t>(source.size()) + width_ >= WrapColumn) FlushLinePair();
-    source_.Append(source);
-    analysis_.Append(analysis);
-    width_ += static_cast<std::int64_t>(source.size());
+    if (mayWrap && sourceWidth + width_ >= WrapColumn) FlushLinePair();
+    source_.append(source);
+    analysis_.append(analysis);
+    width_ += sourceWidth;
+}
+
+void LinePair::AppendWord(std::string_view word, std::int64_t wordWidth, std::string_view analysis,
+                          std::int64_t analysisWidth) {
+    if (settings_.NoAlignment) {
+        AppendToLinePair(word, analysis, wordWidth);
+        return;
+    }
+    const std::int64_t width = std::max(wordWidth, analysisWidth);
+    const bool mayWrap = !settings_.NoLineSplitting;
+    if (mayWrap && width + width_ >= WrapColumn) FlushLinePair();
+    source_.append(word).append(static_cast<std::size_t>(width - wordWidth), ' ');
+    analysis_.append(analysis).append(static_cast<std::size_t>(width - analysisWidth), ' ');
+    width_ += width;
 }
 
 void LinePair::FlushLinePair() {
     if (!settings_.NoSourceLines) listing_.WriteLine(source_);
     listing_.WriteLine(analysis_);
     if (settings_.BlankLines) listing_.WriteLine({});
-    source_.Clear();
-    analysis_.Clear();
+    source_.clear();
+    analysis_.clear();
     width_ = 0;
 }
 
-util::Text PadToWidth(std::string_view text, std::int16_t width) {
-    static constexpr std::string_view kBlanks =
-        "                                                                                "
-        "                                                                                "
-        "                                                                                "
-        "               ";
-    static_assert(kBlanks.size() == util::Text::Capacity);
-    util::Text padded(text);
-    if (width > static_cast<std::int64_t>(padded.Size()))
-        padded.Append(kBlanks.substr(0, static_cast<std::size_t>(width) - padded.Size()));
+std::string PadToWidth(std::string_view text, std::int64_t width, std::int64_t textWidth) {
+    std::string padded(text);
+    if (width > textWidth) padded.append(static_cast<std::size_t>(width - textWidth), ' ');
     return padded;
 }
 

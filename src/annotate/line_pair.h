@@ -1,13 +1,15 @@
 // The interlinear line pair: a source line and the analysis line under it,
 // built piece by piece, wrapped before column 80 and written to the listing.
+// Widths are what the caller measured (characters of UTF-8 text, bytes of
+// any other); the lines themselves are not capped.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "annotate/annotate_settings.h"
 #include "platform/text_file.h"
-#include "util/short_string.h"
 
 namespace morvelin::annotate {
 
@@ -15,18 +17,32 @@ class LinePair {
 public:
     LinePair(const AnnotateSettings& settings, platform::TextFile& listing) : settings_(settings), listing_(listing) {}
 
+    // Appends a source piece and an analysis piece, writing the pair out
+    // first when the source piece would reach column 80. The piece's width
+    // is its length in bytes, or the width given.
     void AppendToLinePair(std::string_view source, std::string_view analysis);
+    void AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth);
+    // Appends a word and its analysis: padded to their common width when the
+    // words are aligned, as they are with /a.
+    void AppendWord(std::string_view word, std::int64_t wordWidth, std::string_view analysis,
+                    std::int64_t analysisWidth);
+    // Writes the source line (unless /1), the analysis line and, with blank
+    // lines on, an empty line; then empties the pair.
     void FlushLinePair();
 
 private:
     const AnnotateSettings& settings_;
     platform::TextFile& listing_;
-    util::Text source_;
-    util::Text analysis_;
-    std::int64_t width_ = 0;  // the source pieces since the last flush, not capped
+    std::string source_;
+    std::string analysis_;
+    std::int64_t width_ = 0;  // the source pieces since the last flush
 };
 
-// The text with blanks appended up to the width (at most 255 bytes).
-util::Text PadToWidth(std::string_view text, std::int16_t width);
+// The text with blanks appended up to the width; the text is textWidth wide.
+std::string PadToWidth(std::string_view text, std::int64_t width, std::int64_t textWidth);
+// The same for a text as wide as it has bytes.
+inline std::string PadToWidth(std::string_view text, std::int64_t width) {
+    return PadToWidth(text, width, static_cast<std::int64_t>(text.size()));
+}
 
 }  // namespace morvelin::annotate

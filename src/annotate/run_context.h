@@ -31,6 +31,9 @@ struct RunContext {
     unknown::UnknownWordList& unknownWords;
     platform::TextFile* trace;  // the debug trace in debug mode, else null
     RunStatistics statistics{};
+    // How the input's lines end, found by AnnotateText: the listing, the
+    // trace and the unknown-word file end theirs the same way.
+    platform::LineEnd lineEnd = platform::LineEnd::CrLf;
 };
 
 }  // namespace morvelin::annotate

@@ -49,15 +49,6 @@ char32_t LowerLatin(char32_t code) {
     return code;
 }
 
-void AppendUtf8(Text& text, char32_t code) {
-    if (code < 0x80) {
-        text.Append(static_cast<char>(code));
-        return;
-    }
-    const char bytes[2] = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-    text.Append(std::string_view(bytes, 2));
-}
-
 }  // namespace
 
 bool ToXSpelling(Text& text) {
@@ -74,21 +65,23 @@ bool ToXSpelling(Text& text) {
 }
 
 Text LowerLetters(std::string_view utf8) {
-    Text lowered;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            lowered.Append(LowerChar(utf8[i]));
-            ++i;
-        } else if (LatinLetterLength(utf8, i) == 2) {
-            const char32_t code = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-            AppendUtf8(lowered, LowerLatin(code));
-            i += 2;
-        } else {
-            lowered.Append(utf8[i]);
-            ++i;
+    Text lowered(utf8);
+    for (std::size_t i = 0; i < lowered.Size(); ++i) {
+        if (lowered.Byte(i) < 0x80) {
+            lowered[i] = LowerChar(lowered[i]);
+            continue;
         }
+        if (LatinLetterLength(lowered, i) != 2) continue;
+        const char32_t code = (static_cast<char32_t>(lowered.Byte(i) & 0x1F) << 6) | (lowered.Byte(i + 1) & 0x3F);
+        const char32_t lower = LowerLatin(code);
+        if (lower < 0x80) {  // only U+0130, whose small letter is the ASCII i
+            lowered.Erase(i, 1);
+            lowered[i] = static_cast<char>(lower);
+            continue;
+        }
+        lowered[i] = static_cast<char>(0xC0 | (lower >> 6));
+        lowered[i + 1] = static_cast<char>(0x80 | (lower & 0x3F));
+        ++i;
     }
     return lowered;
 }

@@ -89,7 +89,7 @@ TEST_F(AnnotateTextTest, CountsEveryOccurrenceAndListsTheAnalysedForm) {
     EXPECT_EQ(console_.Bytes(), "1 / 5 (2) / 6\r\n");
 }
 
-TEST_F(AnnotateTextTest, ShowsProgressAndStatistics) {
+TEST_F(AnnotateTextTest, ShowsProgressOfTheBytesReadAndStatistics) {
     settings_.ShowProgress = true;
     struct Case {
         const char* input;
@@ -97,8 +97,8 @@ TEST_F(AnnotateTextTest, ShowsProgressAndStatistics) {
     };
     const Case cases[] = {
         {"", kLabel + "\r" + std::string(9, ' ') + "\r" + "0 / 0 (0) / 0\r\n"},
-        // Three bytes without a line end count as five: 166%.
-        {"abc", kLabel + "166%\b\b\b\b\r" + std::string(13, ' ') + "\r" + "0 / 1 (1) / 1\r\n"},
+        // Three bytes without a line end are the whole text: 100%, never more.
+        {"abc", kLabel + "100%\b\b\b\b\r" + std::string(13, ' ') + "\r" + "0 / 1 (1) / 1\r\n"},
     };
     for (const Case& c : cases) {
         CapturedConsole console;

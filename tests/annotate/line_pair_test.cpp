@@ -1,5 +1,5 @@
 // The interlinear line pair: widths, wrapping before column 80, the lines a
-// flush writes under each setting, the 255-byte cut; and the padding.
+// flush writes under each setting, long pieces kept whole; and the padding.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,17 +76,17 @@ TEST(LinePair, WrapsAndWritesAsTheSettingsSay) {
          Defaults(),
          {{Repeat(80, '-'), Repeat(80, '-')}, {"x", "y"}},
          {"", "", "", Repeat(80, '-'), Repeat(80, '-'), "", "x", "y", ""}},
-        {"a piece over 255 bytes is cut, the width is not",
+        {"a piece over 255 bytes stays whole",
          Defaults(),
          {{Repeat(300, 'a'), Repeat(300, 'b')}, {"c", "d"}},
-         {"", "", "", Repeat(255, 'a'), Repeat(255, 'b'), "", "c", "d", ""}},
+         {"", "", "", Repeat(300, 'a'), Repeat(300, 'b'), "", "c", "d", ""}},
         {"/1: analysis lines only", NoSourceLines(), wrapAt80, {b75, "ddddd"}},
         {"/x: no blank lines", NoBlankLines(), wrapAt80, {a75, b75, "ccccc", "ddddd"}},
         {"/l: no wrap", NoLineSplitting(), wrapAt80, {a75 + "ccccc", b75 + "ddddd", ""}},
-        {"/l: both lines cut at 255",
+        {"/l: both lines whole past 255 bytes",
          NoLineSplitting(),
          {{Repeat(200, 'a'), Repeat(200, 'b')}, {Repeat(100, 'c'), Repeat(100, 'd')}},
-         {Repeat(200, 'a') + Repeat(55, 'c'), Repeat(200, 'b') + Repeat(55, 'd'), ""}},
+         {Repeat(200, 'a') + Repeat(100, 'c'), Repeat(200, 'b') + Repeat(100, 'd'), ""}},
         {"/a: no wrap, lines of their own lengths",
          NoAlignment(),
          {{a75, "x"}, {"ccccc", "yy"}},
@@ -109,11 +109,30 @@ TEST(LinePair, AFlushEmptiesThePairAndResetsTheWidth) {
     EXPECT_EQ(dir.Read("listing"), CrLf({Repeat(70, 'a'), Repeat(70, 'b'), "", Repeat(70, 'c'), Repeat(70, 'd'), ""}));
 }
 
-TEST(PadToWidth, AppendsBlanksUpToTheWidth) {
+TEST(PadToWidth, AppendsBlanksUpToTheWidthWithoutACap) {
     EXPECT_EQ(PadToWidth("ab", 5), "ab   ");
     EXPECT_EQ(PadToWidth("abc", 3), "abc");
     EXPECT_EQ(PadToWidth("", 0), "");
-    EXPECT_EQ(PadToWidth(Repeat(250, 'a'), 300), Repeat(250, 'a') + Repeat(5, ' '));
+    EXPECT_EQ(PadToWidth(Repeat(250, 'a'), 300), Repeat(250, 'a') + Repeat(50, ' '));
+    EXPECT_EQ(PadToWidth("ĉu", 4, 2), "ĉu  ");  // a UTF-8 piece two characters wide
+}
+
+TEST(LinePair, AlignsWordsByTheirMeasuredWidths) {
+    // ŝatas is 5 characters in 6 bytes; its analysis [собака]-as 10 characters.
+    const std::string analysis = "[собака]-as";
+    ScratchDir dir;
+    TextFile listing;
+    ASSERT_EQ(listing.CreateForWriting(dir.File("listing")), 0);
+    AnnotateSettings settings;
+    LinePair pair(settings, listing);
+    pair.AppendWord("ŝatas", 5, analysis, 10);
+    pair.AppendToLinePair(" ", " ", 1);
+    pair.AppendWord(Repeat(65, 'x'), 65, "y", 1);  // 11 + 65 = 76: joins
+    pair.AppendWord("abcd", 4, "ĉĉĉĉĉ", 5);       // 76 + 5 reaches 80: wraps
+    pair.FlushLinePair();
+    listing.Close();
+    EXPECT_EQ(dir.Read("listing"), CrLf({"ŝatas      " + Repeat(65, 'x'), analysis + " y" + Repeat(64, ' '), "",
+                                         "abcd ", "ĉĉĉĉĉ", ""}));
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST(RunTest, ConfigurationFileRenamesDictionaries) {
     EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("8/1/5") + "1 / 0 (0) / 1\r\n");
 }
 
-TEST(RunTest, BadInputBytesPassThroughUnchanged) {
+TEST(RunTest, BadInputBytesPassThroughAndLongLinesStayWhole) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
     ::mkdir(dir.File("conf").c_str(), 0755);
@@ -187,8 +187,7 @@ TEST(RunTest, BadInputBytesPassThroughUnchanged) {
     dir.Write("text.txt", CrLf({odd, longLine}));
     RunResult r = RunMorvelin(dir.Path(), {"/iconf", "/p/a", "text.txt"});  // a directory as configuration
     EXPECT_EQ(r.ExitCode, 0);
-    const std::string kept = longLine.substr(0, 255);
-    EXPECT_EQ(r.Out, CrLf({odd, std::string("[and]\0\x80\xff", 8) + "[and]\x1bx", "", kept,
-                           "[and] " + kept.substr(4, 249), ""}));
+    EXPECT_EQ(r.Out, CrLf({odd, std::string("[and]\0\x80\xff", 8) + "[and]\x1bx", "", longLine,
+                           "[and] " + longLine.substr(4), ""}));
     EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + "3 / 1 (1) / 4\r\n");
 }
