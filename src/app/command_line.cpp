@@ -13,7 +13,7 @@ namespace {
 
 constexpr auto kTooManyNames = util::Cp866("Слишком много имен файлов");
 constexpr auto kUnknownSwitch = util::Cp866("Неизвестный ключ /");
-constexpr auto kConsoleInput = util::Cp866("Ввод из стандартного канала. Нажмите <Ctrl-Z><Enter> для выхода");
+constexpr auto kConsoleInput = util::Cp866("Ввод из стандартного канала. Нажмите <Ctrl-D> для выхода");
 
 // Switch runs begin with "/", and so do absolute paths on this system. An
 // argument is taken as a file name when it holds a second "/" and what stands
@@ -25,11 +25,7 @@ bool IsAbsoluteFileName(const std::string& arg) {
     return platform::IsDirectory(std::string_view(arg).substr(0, last));
 }
 
-[[noreturn]] void UnknownSwitch(std::string_view rest) {
-    util::Text message(kUnknownSwitch.View());
-    message.Append(rest);
-    platform::FatalError(message);
-}
+[[noreturn]] void UnknownSwitch(std::string_view rest) { platform::FatalError(kUnknownSwitch, rest, {}); }
 
 // One argument that begins with "/": the switches stand at every second
 // character, the one between two switches being skipped unseen.
@@ -83,7 +79,11 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Con
     }
     if (platform::IsStandardStreamName(settings.InputName) || platform::IsStandardStreamName(settings.OutputName))
         settings.ShowProgress = false;
-    if (platform::IsStandardStreamName(settings.InputName) && !settings.HelpRequested) {
+    // In a file or a pipe the indicator would leave its backspaces behind.
+    if (!console.IsTerminal()) settings.ShowProgress = false;
+    // Console input is the keyboard; a text piped in keeps its source lines.
+    const bool consoleInput = platform::IsStandardStreamName(settings.InputName) && platform::StandardInputIsTerminal();
+    if (consoleInput && !settings.HelpRequested) {
         settings.NoSourceLines = true;
         console.WriteLine(kConsoleInput);
     }

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     try {
         return morvelin::app::RunMorvelin(console, args);
     } catch (const FatalStop& stop) {
-        morvelin::platform::ShowFatalError(console, stop.Message);
+        morvelin::platform::ShowFatalError(console, stop);
         return 1;
     } catch (const std::bad_alloc&) {
         static constexpr auto kOutOfMemory = morvelin::util::Cp866("Не хватает памяти");

@@ -44,7 +44,7 @@ annotate::RunStatistics Run::AnnotateAndShutDown() {
     annotate::RunContext run{console_, files_, settings_, substitutions_, *analyser_, unknownWords_, trace};
     const annotate::RunStatistics statistics = annotate::AnnotateText(run);
     if (settings_.DebugMode) trace_.Close();
-    if (settings_.WriteUnknown) unknown::WriteUnknownWords(unknownWords_, files_);
+    if (settings_.WriteUnknown) unknown::WriteUnknownWords(unknownWords_, files_, run.lineEnd);
     return statistics;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/text_file.h"
 #include "util/blanks.h"
 #include "util/cp866.h"
+#include "util/letters.h"
+#include "util/utf8.h"
 
 namespace morvelin::dict {
 
@@ -54,7 +56,9 @@ std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, Affix
             rest.remove_suffix(1);
             if (kind == SuffixKind) loader.SuffixMarksSeen = true;
         }
-        entry.Affix = rest;
+        util::Text affix(rest);
+        if (util::IsUtf8Text(line)) util::ToXSpelling(affix);  // an affix written with ĉ ... is stored as cx ...
+        entry.Affix = affix;
         entry.Kind = kind;
         loader.Table.Add(entry);
         ++stored;

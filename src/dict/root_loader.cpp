@@ -5,6 +5,8 @@
 #include "platform/text_file.h"
 #include "util/blanks.h"
 #include "util/cp866.h"
+#include "util/letters.h"
+#include "util/utf8.h"
 
 namespace morvelin::dict {
 
@@ -35,20 +37,23 @@ struct RootLoader {
 // "Корень "ROOT" длиннее  16 символов!" and its translation counterpart.
 void ShowLengthWarning(platform::Console& console, std::string_view lead, std::string_view rootPart,
                        std::size_t limit) {
-    util::Text text(lead);
-    text.Append(rootPart).Append(kLongerThan);
-    platform::ShowWarning(console, text, static_cast<std::int32_t>(limit), kCharacters);
+    platform::ShowWarning(console, {{lead}, {rootPart, true}, {kLongerThan}}, static_cast<std::int32_t>(limit),
+                          kCharacters);
 }
 
 // An entry line: the root part up to the first blank or tab (with its usage
 // mark), then the translation without indentation, end comment and trailing
-// blanks. Over-long parts are reported, then cut by the entry's fields.
+// blanks. In a line read as UTF-8 the root is stored in the x-spelling.
+// Over-long parts (counted in characters of UTF-8 text, as stored) are
+// reported, then cut by the entry's fields.
 RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
     int p = FirstPosOfAny(util::kBlankAndTab, line);
     std::string_view rootPart = p > 0 ? line.substr(0, static_cast<std::size_t>(p - 1)) : std::string_view{};
-    if (rootPart.size() > util::RootText::Capacity) ShowLengthWarning(console, kRootLonger, rootPart, util::RootText::Capacity);
-
-    std::string_view root = rootPart;
+    util::Text spelled(rootPart);
+    if (util::IsUtf8Text(line)) util::ToXSpelling(spelled);
+    if (util::TextWidth(spelled) > util::RootText::Capacity)
+        ShowLengthWarning(console, kRootLonger, rootPart, util::RootText::Capacity);
+    std::string_view root = spelled;
     std::uint8_t usage = RootWithAffixes;
     if (root.ends_with('.')) {
         usage = RootAlone;
@@ -57,13 +62,11 @@ RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
         usage = RootAlone | RootWithAffixes;
         root.remove_suffix(1);
     }
-
     std::string_view translation = util::DropLeadingBlanksAndTabs(line.substr(static_cast<std::size_t>(p)));
     translation = translation.substr(0, translation.find('#'));
     translation = util::DropTrailingBlanksAndTabs(translation);
-    if (translation.size() > util::TranslationText::Capacity)
+    if (util::TextWidth(translation) > util::TranslationText::Capacity)
         ShowLengthWarning(console, kTranslationLonger, rootPart, util::TranslationText::Capacity);
-
     return RootEntry{util::RootText(root), util::TranslationText(translation), usage};
 }
 
@@ -72,10 +75,11 @@ RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
 void AppendRootEntry(RootLoader& loader, const RootEntry& entry) {
     RootDictionary& dictionary = loader.Dictionary;
     if (!dictionary.Append(entry)) return;
-    util::Text text(kOrderBrokenIn);
-    text.Append(loader.MainDictName).Append(kBrokenAfterWord).Append(dictionary.At(dictionary.RootCount() - 1).Root);
-    text.Append(kSomeNotFound);
-    platform::ShowWarning(loader.Screen, text, -1, {});
+    const std::string_view before = dictionary.At(dictionary.RootCount() - 1).Root;
+    platform::ShowWarning(loader.Screen,
+                          {{kOrderBrokenIn}, {loader.MainDictName, true}, {kBrokenAfterWord}, {before, true},
+                           {kSomeNotFound}},
+                          -1, {});
 }
 
 // Reads one dictionary file and stores each of its entries.

@@ -1,25 +1,33 @@
 // Console on standard error, and the Ctrl-Break handler.
 #include "platform/console.h"
 
-#include <cerrno>
-#include <clocale>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <langinfo.h>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "platform/fd.h"
+#include "util/ascii_case.h"
 #include "util/cp866.h"
 
 namespace morvelin::platform {
 
 namespace {
 
-bool TerminalSpeaksUtf8() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+// The locale's name as the variables give it: LC_ALL, LC_CTYPE, LANG.
+std::string_view LocaleOfEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return {};
+}
+
+// ASCII letters compared without case (the locale plays no part).
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (util::LowerChar(a[i]) != util::LowerChar(b[i])) return false;
+    return true;
 }
 
 void OnBreak(int) {
@@ -31,28 +39,49 @@ void OnBreak(int) {
 
 }  // namespace
 
-Console::Console() : Console(2, false, false) {
-    if (::isatty(fd_.Get())) {
-        transcode_ = TerminalSpeaksUtf8();
-        colourEscapes_ = true;
-    }
+bool LocaleNamesUtf8(std::string_view locale) {
+    const std::size_t dot = locale.find('.');
+    if (dot == std::string_view::npos) return false;
+    std::string_view charset = locale.substr(dot + 1);
+    charset = charset.substr(0, charset.find('@'));
+    return EqualIgnoringCase(charset, "UTF-8") || EqualIgnoringCase(charset, "utf8");
 }
 
-Console::Console(int fd, bool transcodeToUtf8, bool colourEscapes)
-    : fd_(Fd::Borrow(fd)), transcode_(transcodeToUtf8), colourEscapes_(colourEscapes) {}
+bool StandardInputIsTerminal() { return ::isatty(0) == 1; }
+
+Console::Console() : Console(2, LocaleNamesUtf8(LocaleOfEnvironment()), ::isatty(2) == 1) {}
+
+Console::Console(int fd, bool utf8, bool colourEscapes)
+    : fd_(Fd::Borrow(fd)), utf8_(utf8), terminal_(::isatty(fd) == 1), colourEscapes_(colourEscapes) {}
 
 Console::~Console() { Flush(); }
 
 void Console::Write(std::string_view text) {
     Track(text);
-    if (transcode_) util::Cp866ToUtf8(text, pending_);
-    else pending_.append(text);
+    if (!utf8_) {
+        pending_.append(text);
+    } else {
+        // CR LF becomes LF; every other byte its UTF-8 form.
+        std::size_t start = 0;
+        for (std::size_t crlf = text.find("\r\n"); crlf != std::string_view::npos; crlf = text.find("\r\n", start)) {
+            util::Cp866ToUtf8(text.substr(start, crlf - start), pending_);
+            pending_ += '\n';
+            start = crlf + 2;
+        }
+        util::Cp866ToUtf8(text.substr(start), pending_);
+    }
     if (text.find('\n') != std::string_view::npos) Flush();
 }
 
 void Console::WriteLine(std::string_view text) {
     Write(text);
     Write("\r\n");
+}
+
+void Console::WriteVerbatim(std::string_view bytes) {
+    Track(bytes);
+    pending_.append(bytes);
+    if (bytes.find('\n') != std::string_view::npos) Flush();
 }
 
 void Console::WriteNumber(std::int64_t number, int width) {
@@ -83,18 +112,6 @@ void Console::Track(std::string_view text) {
 void Console::Flush() {
     WriteAll(fd_.Get(), pending_);  // a console that cannot be written to loses the text
     pending_.clear();
-}
-
-void Console::WaitForEnter() {
-    Flush();
-    const Fd tty = Fd::Open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (!tty.Valid()) return;
-    char c = 0;
-    for (;;) {
-        ssize_t n = ::read(tty.Get(), &c, 1);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || c == '\n') break;
-    }
 }
 
 void InstallBreakHandler() {

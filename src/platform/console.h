@@ -1,12 +1,15 @@
 // The console: the screen the user watches, which is standard error here.
 // Every console text of the program (banner, messages, warnings, help,
-// progress, statistics) goes through it, never to standard output. Texts are
-// CP866 bytes; on a UTF-8 terminal they are transcoded for display only, and
-// to a pipe or a file the bytes stay as they are. The console tracks the
-// cursor column of the current row so that the progress indicator can step
-// back over what it wrote (BS bytes) and erase its row (CR and blanks); it
-// uses no escape sequences for that. Output is buffered and flushed at line
-// ends, before keyboard input and on request.
+// progress, statistics) goes through it, never to standard output. The
+// program's texts are CP866 bytes; in a UTF-8 locale (read from LC_ALL,
+// LC_CTYPE and LANG) they are shown in UTF-8 with LF line ends, whether the
+// console is a terminal, a file or a pipe; otherwise they stay CP866 with CR
+// LF. Bytes taken from the command line or from files (names, roots) are
+// written verbatim in both. The console tracks the cursor column of the
+// current row so that the progress indicator can step back over what it
+// wrote (BS bytes) and erase its row (CR and blanks); it uses no escape
+// sequences for that. Output is buffered and flushed at line ends and on
+// request.
 #pragma once
 
 #include <cstdint>
@@ -22,17 +25,21 @@ public:
     static constexpr std::uint8_t DefaultColour = 7;   // light grey on black
     static constexpr std::uint8_t WarningColour = 12;  // light red on black
 
-    // The process's console on standard error; transcoding and colour are
-    // used only when standard error is a terminal.
+    // The process's console on standard error, in the encoding of the
+    // locale; colour only when standard error is a terminal.
     Console();
-    // A console on any descriptor (tests); the console never closes it.
-    Console(int fd, bool transcodeToUtf8, bool colourEscapes);
+    // A console on any descriptor (tests), in UTF-8 with LF line ends or in
+    // CP866 with CR LF; the console never closes the descriptor.
+    Console(int fd, bool utf8, bool colourEscapes);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
     ~Console();
 
+    // A text of the program, in CP866 (its CR LF pairs are line ends).
     void Write(std::string_view text);
-    void WriteLine(std::string_view text = {});  // text, then CR LF
+    void WriteLine(std::string_view text = {});  // text, then the line end
+    // Bytes taken from the command line or from a file, shown unchanged.
+    void WriteVerbatim(std::string_view bytes);
     // Decimal, right-aligned in a field of `width` characters (blank-padded).
     void WriteNumber(std::int64_t number, int width = 0);
 
@@ -43,22 +50,38 @@ public:
     int Column() const { return column_ + 1; }     // cursor column, from 1
     int RowLength() const { return rowLength_; }  // characters on the current row
 
-    void Flush();
+    // True when the console is a terminal (the progress indicator is drawn
+    // only there).
+    bool IsTerminal() const { return terminal_; }
 
-    // Reads one line typed at the keyboard (the terminal, whatever standard
-    // input is). Without a controlling terminal there is nothing to wait for.
-    void WaitForEnter();
+    void Flush();
 
 private:
     void Track(std::string_view text);
 
     Fd fd_;
-    bool transcode_;
+    bool utf8_;
+    bool terminal_;
     bool colourEscapes_;
     std::uint8_t colour_ = DefaultColour;
     int column_ = 0;
     int rowLength_ = 0;
     std::string pending_;
+};
+
+// Whether a locale name (the value of the first of LC_ALL, LC_CTYPE and LANG
+// that is set and not empty) names UTF-8: its character-set part, after "."
+// and before "@", reads UTF-8 or utf8 in any case.
+bool LocaleNamesUtf8(std::string_view locale);
+
+// True when standard input is a terminal: the keyboard, as console input.
+bool StandardInputIsTerminal();
+
+// A piece of a console message: a text of the program (CP866), or bytes
+// taken from the command line or a file (Verbatim), shown unchanged.
+struct MessagePiece {
+    std::string_view Text;
+    bool Verbatim = false;
 };
 
 // Ctrl-Break: SIGINT shows "^C" and a line end on the console and ends the

@@ -21,15 +21,15 @@ int FileUtilities::CreateTextForWriting(TextFile& file, std::string_view name) {
 }
 
 void FileUtilities::ShowCreationFailure(std::string_view name) {
-    console_.WriteLine("File \"" + std::string(name) + "\" can't be created !");
+    console_.Write("File \"");
+    console_.WriteVerbatim(name);
+    console_.WriteLine("\" can't be created !");
 }
 
 void FileUtilities::OpenTextOrFail(TextFile& file, std::string_view name) {
     if (OpenTextForReading(file, name) == 0) return;
-    static constexpr auto kCannotOpen = util::Cp866("Не открыть файл ");
-    util::Text message(kCannotOpen.View());
-    message.Append("\"").Append(name).Append("\"");
-    FatalError(message);
+    static constexpr auto kCannotOpen = util::Cp866("Не открыть файл \"");
+    FatalError(kCannotOpen, name, "\"");
 }
 
 namespace {

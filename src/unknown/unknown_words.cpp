@@ -33,9 +33,10 @@ std::int16_t UnknownWordList::Add(std::string_view word) {
     return Count();
 }
 
-void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files) {
+void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files, platform::LineEnd lineEnd) {
     platform::TextFile file;
     files.CreateTextForWriting(file, kListFileName);
+    file.SetLineEnd(lineEnd);
     for (const util::RootText& entry : list.Entries()) file.WriteLine(entry);
     file.Close();
 }

@@ -23,7 +23,8 @@ public:
     // Ascending, no text twice (but the overflow marker).
     const std::vector<util::RootText>& Entries() const { return entries_; }
 
-    // Adds the word's first 16 bytes unless listed; on a full list the last
+    // Adds the word's first 16 characters (bytes of a text that is not
+    // UTF-8) unless listed; on a full list the last
     // entry becomes the overflow marker. Returns the count afterwards.
     std::int16_t Add(std::string_view word);
 
@@ -31,7 +32,8 @@ private:
     std::vector<util::RootText> entries_;
 };
 
-// Writes the list, one word a line, to "nekonata.dic".
-void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files);
+// Writes the list, one word a line ended as given, to "nekonata.dic".
+void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files,
+                       platform::LineEnd lineEnd = platform::LineEnd::CrLf);
 
 }  // namespace morvelin::unknown

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -17,8 +21,49 @@ using namespace morvelin::app;
 
 namespace {
 
+// A pseudo-terminal: its other end stands for the user's terminal.
+class Terminal {
+public:
+    Terminal() {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0)
+            slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    }
+    ~Terminal() {
+        if (slave_ >= 0) ::close(slave_);
+        if (master_ >= 0) ::close(master_);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    int Fd() const { return slave_; }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+};
+
+// Standard input of this process replaced by `fd` while the object lives.
+class StandardInputFrom {
+public:
+    explicit StandardInputFrom(int fd) : saved_(::dup(0)) { ::dup2(fd, 0); }
+    ~StandardInputFrom() {
+        ::dup2(saved_, 0);
+        ::close(saved_);
+    }
+    StandardInputFrom(const StandardInputFrom&) = delete;
+    StandardInputFrom& operator=(const StandardInputFrom&) = delete;
+
+private:
+    int saved_;
+};
+
+// Parsed with the console on a terminal and standard input from /dev/null.
 RunSettings Parse(const std::vector<std::string>& args) {
-    CapturedConsole console;
+    Terminal terminal;
+    Console console(terminal.Fd(), false, false);
+    const int devNull = ::open("/dev/null", O_RDONLY);
+    StandardInputFrom input(devNull);
+    ::close(devNull);
     return ParseCommandLine(args, console);
 }
 
@@ -38,16 +83,39 @@ std::string UnknownSwitch(const std::string& rest) {
 
 }  // namespace
 
-TEST(CommandLineTest, NoArgumentsMeansConsoleInAndOut) {
+TEST(CommandLineTest, ConsoleInputIsStandardInputOnATerminal) {
+    Terminal terminal;
+    ASSERT_GE(terminal.Fd(), 0);
     CapturedConsole console;
-    RunSettings s = ParseCommandLine({}, console);
+    RunSettings s;
+    {
+        StandardInputFrom input(terminal.Fd());
+        s = ParseCommandLine({}, console);
+    }
     EXPECT_TRUE(s.InputName.Empty());
     EXPECT_TRUE(s.OutputName.Empty());
     EXPECT_FALSE(s.ShowProgress);
     EXPECT_TRUE(s.NoSourceLines);
     EXPECT_FALSE(s.BlankLines);
-    static constexpr auto kMessage = Cp866("Ввод из стандартного канала. Нажмите <Ctrl-Z><Enter> для выхода\r\n");
+    static constexpr auto kMessage = Cp866("Ввод из стандартного канала. Нажмите <Ctrl-D> для выхода\r\n");
     EXPECT_EQ(console.Bytes(), kMessage.View());
+}
+
+TEST(CommandLineTest, TextPipedIntoStandardInputKeepsItsSourceLines) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    CapturedConsole console;
+    RunSettings s;
+    {
+        StandardInputFrom input(pipeFds[0]);
+        s = ParseCommandLine({}, console);
+    }
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    EXPECT_FALSE(s.ShowProgress);
+    EXPECT_FALSE(s.NoSourceLines);
+    EXPECT_TRUE(s.BlankLines);
+    EXPECT_EQ(console.Bytes(), "");
 }
 
 TEST(CommandLineTest, ConsoleRules) {
@@ -58,7 +126,7 @@ TEST(CommandLineTest, ConsoleRules) {
     const std::vector<Case> cases = {
         {{"in.txt", "out.txt"}, true, false, true},
         {{"in.txt"}, false, false, true},          // listing to standard output
-        {{"con", "out.txt"}, false, true, false},
+        {{"con", "out.txt"}, false, false, true},  // standard input, here no terminal
         {{"CON", "out.txt"}, true, false, true},   // capitals make an ordinary name
         {{"in.txt", "con"}, false, false, true},
         {{"/1", "in.txt", "out.txt"}, true, true, false},
@@ -71,6 +139,9 @@ TEST(CommandLineTest, ConsoleRules) {
         EXPECT_EQ(s.NoSourceLines, c.noSource) << c.args[0];
         EXPECT_EQ(s.BlankLines, c.blank) << c.args[0];
     }
+    // A console that is a file or a pipe never shows the progress.
+    CapturedConsole file;
+    EXPECT_FALSE(ParseCommandLine({"in.txt", "out.txt"}, file).ShowProgress);
 }
 
 TEST(CommandLineTest, HelpWithoutInputShowsNoConsoleMessage) {

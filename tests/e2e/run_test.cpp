@@ -19,7 +19,7 @@ const std::string kAnalysis = "[I] vidas mal-[good]-a-j-n [dog]-et-o-j-n.";
 
 }  // namespace
 
-TEST(RunTest, AnnotatesAFileIntoAListing) {
+TEST(RunTest, AnnotatesAFileIntoAListingWithoutProgressInAPipe) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
     dir.Write("text.txt", CrLf({kLine}));
@@ -27,9 +27,7 @@ TEST(RunTest, AnnotatesAFileIntoAListing) {
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(dir.Read("out.txt"), CrLf({kSource, kAnalysis, ""}));
-    static constexpr auto kDone = Cp866("Сделано: ");
-    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + std::string(kDone.View()) +
-                         "100%\b\b\b\b\r             \r3 / 1 (1) / 4\r\n");
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + "3 / 1 (1) / 4\r\n");
 }
 
 TEST(RunTest, ListingToStandardOutputWithMarkAndUnknownList) {
@@ -45,15 +43,13 @@ TEST(RunTest, ListingToStandardOutputWithMarkAndUnknownList) {
     EXPECT_EQ(dir.Read("nekonata.dic"), CrLf({"vidas", "zeto"}));
 }
 
-TEST(RunTest, ConsoleInputDropsSourceAndBlankLines) {
+TEST(RunTest, TextPipedIntoStandardInputKeepsItsSourceLines) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
     RunResult r = RunMorvelin(dir.Path(), {}, CrLf({kLine, "kaj"}) + "\x1a" "ignored\r\n");
     EXPECT_EQ(r.ExitCode, 0);
-    EXPECT_EQ(r.Out, CrLf({kAnalysis, "[and]"}));
-    static constexpr auto kConsoleInput = Cp866("Ввод из стандартного канала. Нажмите <Ctrl-Z><Enter> для выхода\r\n");
-    EXPECT_EQ(r.Err, std::string(kBanner) + std::string(kConsoleInput.View()) + SizesLine("6/1/5") +
-                         "4 / 1 (1) / 5\r\n");
+    EXPECT_EQ(r.Out, CrLf({kSource, kAnalysis, "", "kaj  ", "[and]", ""}));
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + "4 / 1 (1) / 5\r\n");
 }
 
 TEST(RunTest, HelpNeedsNoFiles) {

@@ -1,5 +1,6 @@
 // The console: bytes as written, column tracking for the progress indicator,
-// display transcoding and colour only where asked for.
+// the UTF-8 console of a UTF-8 locale, verbatim bytes, colour only where
+// asked for.
 #include "platform/console.h"
 
 #include <fcntl.h>
@@ -45,7 +46,7 @@ TEST(ConsoleTest, ColourChangesWriteNothingToAPipe) {
     EXPECT_EQ(captured.Bytes(), "x");
 }
 
-TEST(ConsoleTest, TranscodesForAUtf8Terminal) {
+TEST(ConsoleTest, Utf8ConsolesTranscodeProgramTextsAndEndLinesInLf) {
     ScratchDir dir;
     {
         int fd = ::open(dir.File("screen").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -55,8 +56,32 @@ TEST(ConsoleTest, TranscodesForAUtf8Terminal) {
         console.SetTextColour(Console::WarningColour);
         console.WriteLine(kText);
         console.SetTextColour(Console::DefaultColour);
+        console.Write("a\r\nb\r");
+        console.WriteVerbatim("\x8e ĉ\r\n");  // a name's bytes as they are
         console.Flush();
+        EXPECT_FALSE(console.IsTerminal());
         ::close(fd);
     }
-    EXPECT_EQ(dir.Read("screen"), "\x1b[1;31m\xd0\x9e\xd1\x88\xd0\xb8\xd0\xb1\xd0\xba\xd0\xb0\r\n\x1b[0m");
+    EXPECT_EQ(dir.Read("screen"), "\x1b[1;31mОшибка\n\x1b[0ma\nb\r\x8e ĉ\r\n");
+}
+
+TEST(ConsoleTest, Cp866ConsolesWriteVerbatimBytesUnchangedToo) {
+    CapturedConsole captured;
+    captured.Get().Write("\x8e");
+    captured.Get().WriteVerbatim("ĉ");
+    captured.Get().WriteLine();
+    EXPECT_EQ(captured.Bytes(), "\x8eĉ\r\n");
+}
+
+TEST(ConsoleTest, TheLocaleNamesUtf8ByItsCharacterSet) {
+    struct Case {
+        const char* locale;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", true},     {"en_US.utf8", true}, {"eo.Utf-8@euro", true}, {"ru_RU.KOI8-R", false},
+        {"C", false},          {"POSIX", false},     {"", false},             {"UTF-8", false},
+        {"de_DE.UTF-16", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LocaleNamesUtf8(c.locale), c.utf8) << c.locale;
 }

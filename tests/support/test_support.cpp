@@ -52,7 +52,7 @@ std::string ReadFileBytes(const std::string& path) {
 namespace {
 
 RunResult Run(const std::string& dir, const std::vector<std::string>& args, std::string_view input, bool unprivileged,
-              long memoryLimitKb = 0) {
+              long memoryLimitKb = 0, const char* locale = "C") {
     ScratchDir io;
     io.Write("stdin", input);
     std::string outPath = io.File("stdout");
@@ -83,6 +83,7 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, std:
             limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(memoryLimitKb) * 1024;
             if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
         }
+        ::setenv("LC_ALL", locale, 1);
         std::vector<char*> argv;
         argv.push_back(program.data());
         std::vector<std::string> copies(args);
@@ -106,6 +107,11 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, std:
 
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input) {
     return Run(dir, args, input, false);
+}
+
+RunResult RunMorvelinInLocale(const std::string& dir, const std::vector<std::string>& args, std::string_view input,
+                               const char* locale) {
+    return Run(dir, args, input, false, 0, locale);
 }
 
 RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std::string>& args) {

@@ -39,9 +39,13 @@ struct RunResult {
 };
 
 // Runs the program in `dir` with the arguments, in a session of its own (no
-// controlling terminal, so an error stop does not wait), standard input from
-// `input` (bytes), standard output and error captured.
+// controlling terminal), standard input from `input` (bytes), standard
+// output and error captured, in the C locale (a CP866 console).
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input = {});
+
+// The same with LC_ALL set to `locale`.
+RunResult RunMorvelinInLocale(const std::string& dir, const std::vector<std::string>& args, std::string_view input,
+                               const char* locale);
 
 // The same, but when the tests run as root the program runs as the unprivileged
 // user "nobody" (uid 65534), so that file permissions are really checked.
