@@ -95,6 +95,11 @@ TEST_F(AffixTableTest, AffixLines) {
         {"5.\r\n", SuffixKind, {{"", 5, AffixOuter, "", S}}, true},
         {"5\r\n", SuffixKind, {{"", 5, AffixInner, "", S}}, false},
         {":\r\n", SuffixKind, {{"", 0, AffixAny, "", S}}, true},
+        // UTF-8 lines: affixes in the x-spelling, descriptions as written and
+        // cut at 50 characters.
+        {"2aĉ. # пренебрежительный\n", SuffixKind, {{"acx", 2, AffixOuter, "пренебрежительный", S}}, true},
+        {"ĉef # " + std::string(49, 'd') + "ĵĵ\n", PrefixKind, {{"cxef", 0, AffixInner, std::string(49, 'd') + "ĵ", P}}, false},
+        {"o # \x8f\xe0\n", SuffixKind, {{"o", 0, AffixInner, "\x8f\xe0", S}}, false},  // CP866 stays bytes
         // Prefix marks are stored but are not suffix marks.
         {"mal.\r\nre\r\n", PrefixKind, {{"mal", 0, AffixOuter, "", P}, {"re", 0, AffixInner, "", P}}, false},
     };

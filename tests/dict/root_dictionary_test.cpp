@@ -130,6 +130,26 @@ TEST_F(RootDictionaryTest, EntryLines) {
     }
 }
 
+TEST_F(RootDictionaryTest, Utf8LinesStoreRootsInTheXSpellingAndCountCharacters) {
+    const std::string j31 = std::string(31, 'a');
+    const std::vector<LineCase> cases = {
+        {"ĉeval лошадь\n", {{"cxeval", "лошадь", 1}}, ""},
+        {"Ŝŭ. ŝŭ\n", {{"Sxux", "ŝŭ", 2}}, ""},  // translations as written, capitals kept
+        {"ĉĉĉĉĉĉĉĉ x\n", {{"cxcxcxcxcxcxcxcx", "x", 1}}, ""},  // 16 characters once spelled
+        {"ĉĉĉĉĉĉĉĉa x\n", {{"cxcxcxcxcxcxcxcx", "x", 1}}, RootWarning("ĉĉĉĉĉĉĉĉa")},
+        {"hund " + j31 + "ж\n", {{"hund", j31 + "ж", 1}}, ""},  // 32 characters in 33 bytes: whole
+        {"hund " + j31 + "жж\n", {{"hund", j31 + "ж", 1}}, TranslationWarning("hund")},  // cut after a character
+        {"kraków Cracow\n", {{"kraków", "Cracow", 1}}, ""},
+    };
+    for (const LineCase& c : cases) {
+        Reset();
+        std::string before = console.Bytes();
+        Load(c.file);
+        EXPECT_EQ(Entries(), c.entries) << c.file;
+        EXPECT_EQ(console.Bytes().substr(before.size()), c.console) << c.file;
+    }
+}
+
 TEST_F(RootDictionaryTest, BadBytes) {
     // A 100,000-byte line keeps its first 255 bytes; the next line is read as usual.
     std::string longLine = "ab " + std::string(100000, 'x') + "\r\n";
