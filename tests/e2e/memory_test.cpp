@@ -1,7 +1,8 @@
 // A run streams its input: the peak resident memory of a 64 MB run stays
-// within a small margin of a 4 MB run's (measured by the kernel, not timed).
-// The text is generated while the program reads it, through a pipe into its
-// standard input, so that no large file is written to disk.
+// within a small margin of a 4 MB run's (measured by the kernel, not timed),
+// also when the whole input is one line without a line end. The text is
+// generated while the program reads it, through a pipe into its standard
+// input, so that no large file is written to disk.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -35,17 +36,25 @@ void AppendTextBlock(long& counter, std::string& block) {
     }
 }
 
+// Appends 64 KiB of one line without a line end: "kaj mi, " again and again,
+// two known words in every 8 bytes.
+void AppendLineBlock(long&, std::string& block) {
+    for (int i = 0; i < 8192; ++i) block.append("kaj mi, ");
+}
+
+using BlockWriter = void (*)(long&, std::string&);
+
 // Writes at least `megabytes` of the text into `fd` and closes it. Returns the
 // bytes written; fewer than asked for when the reader went away early. One
 // buffer serves every block: this process must not grow between the runs,
 // since a child's peak starts from this process's size at the fork.
-long WriteText(int fd, long megabytes) {
+long WriteText(int fd, long megabytes, BlockWriter appendBlock) {
     std::string block;
     long counter = 0;
     long written = 0;
     while (written < megabytes * kMegabyte) {
         block.clear();
-        AppendTextBlock(counter, block);
+        appendBlock(counter, block);
         for (size_t done = 0; done < block.size();) {
             ssize_t n = ::write(fd, block.data() + done, block.size() - done);
             if (n < 0 && errno == EINTR) continue;
@@ -69,12 +78,14 @@ struct StreamedRun {
 
 // Runs the program in `dir` with `args`, in a session of its own, standard
 // input from a pipe that a writer thread fills with `megabytes` of text, the
-// listing and the console to /dev/null.
-StreamedRun RunOnStreamedText(const std::string& dir, const std::vector<std::string>& args, long megabytes) {
+// listing to /dev/null and the console to the file "console" in `dir`.
+StreamedRun RunOnStreamedText(const std::string& dir, const std::vector<std::string>& args, long megabytes,
+                              BlockWriter appendBlock = AppendTextBlock) {
     StreamedRun result;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) return result;
     int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int console = ::open((dir + "/console").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::string program = MORVELIN_BINARY;
     std::vector<std::string> copies(args);
     std::vector<char*> argv{program.data()};
@@ -85,19 +96,21 @@ StreamedRun RunOnStreamedText(const std::string& dir, const std::vector<std::str
     if (child == 0) {
         ::setsid();
         ::signal(SIGPIPE, SIG_DFL);
-        if (devNull < 0 || ::dup2(pipeFds[0], 0) < 0 || ::dup2(devNull, 1) < 0 || ::dup2(devNull, 2) < 0 ||
-            ::chdir(dir.c_str()) != 0)
+        ::setenv("LC_ALL", "C", 1);
+        if (devNull < 0 || console < 0 || ::dup2(pipeFds[0], 0) < 0 || ::dup2(devNull, 1) < 0 ||
+            ::dup2(console, 2) < 0 || ::chdir(dir.c_str()) != 0)
             ::_exit(127);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(pipeFds[0]);
     if (devNull >= 0) ::close(devNull);
+    if (console >= 0) ::close(console);
     if (child < 0) {
         ::close(pipeFds[1]);
         return result;
     }
-    std::thread writer([&] { result.BytesFed = WriteText(pipeFds[1], megabytes); });
+    std::thread writer([&] { result.BytesFed = WriteText(pipeFds[1], megabytes, appendBlock); });
     int status = 0;
     struct rusage usage {};
     ::wait4(child, &status, 0, &usage);
@@ -123,6 +136,24 @@ TEST(MemoryTest, PeakMemoryDoesNotGrowWithTheInput) {
     EXPECT_GE(small.BytesFed, 4 * kMegabyte);
     EXPECT_GE(large.BytesFed, 64 * kMegabyte);
     EXPECT_TRUE(dir.Exists("nekonata.dic"));
+    EXPECT_LT(large.PeakKilobytes - small.PeakKilobytes, 4 * 1024)
+        << "small " << small.PeakKilobytes << " kB, large " << large.PeakKilobytes << " kB";
+}
+
+TEST(MemoryTest, OneLongLineIsAnnotatedWholeInBoundedMemory) {
+    ::setenv("ASAN_OPTIONS", "quarantine_size_mb=1:detect_leaks=0", 1);
+    ::signal(SIGPIPE, SIG_IGN);
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    // With /l no pair wraps: without pieces one would hold the whole line.
+    StreamedRun small = RunOnStreamedText(dir.Path(), {"/p/l"}, 2, AppendLineBlock);
+    StreamedRun large = RunOnStreamedText(dir.Path(), {"/p/l"}, 20, AppendLineBlock);
+    ASSERT_EQ(small.ExitCode, 0);
+    ASSERT_EQ(large.ExitCode, 0);
+    ASSERT_EQ(large.BytesFed, 20 * kMegabyte);
+    // Every word was read and analysed: two in every 8 bytes.
+    const std::string words = std::to_string(large.BytesFed / 4);
+    EXPECT_EQ(dir.Read("console"), std::string(kBanner) + SizesLine("6/1/5") + words + " / 0 (0) / " + words + "\r\n");
     EXPECT_LT(large.PeakKilobytes - small.PeakKilobytes, 4 * 1024)
         << "small " << small.PeakKilobytes << " kB, large " << large.PeakKilobytes << " kB";
 }
