@@ -4,7 +4,7 @@
 # .ci/packages when one is missing; `make deps` does only that.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-SAMPLE ?= examples/fablo.txt
+SAMPLE ?= examples/printempo.txt
 # ON turns compiler warnings into errors; on by default under CI=true.
 WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 PACKAGES := $(shell cat .ci/packages)

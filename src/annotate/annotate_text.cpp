@@ -29,20 +29,31 @@ namespace {
 // The most of one line that is held at a time.
 constexpr std::size_t LineLimit = std::size_t{1} << 20;
 
-// IsWordChar for every byte value, looked up once per byte of the text.
-constexpr std::array<bool, 256> kWordChars = [] {
-    std::array<bool, 256> table{};
-    for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = IsWordChar(static_cast<char>(b));
+// What a byte may begin, looked up once per byte of the text.
+enum ByteClass : std::uint8_t {
+    Separator,
+    WordByte,     // an ASCII word character
+    LatinLead,    // C3..C5 hex: in a UTF-8 line, the first byte of a Latin letter or sign
+};
+
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        const auto c = static_cast<char>(b);
+        if (IsWordChar(c)) table[static_cast<std::size_t>(b)] = WordByte;
+        else if (b >= 0xC3 && b <= 0xC5) table[static_cast<std::size_t>(b)] = LatinLead;
+    }
     return table;
 }();
-
-bool IsWordByte(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 
 // The length of the word character at `at`: 1 for an ASCII one, 2 for a Latin
 // letter of a UTF-8 line, 0 for a separator.
 std::size_t WordCharacterLength(std::string_view line, std::size_t at, bool utf8) {
-    if (static_cast<unsigned char>(line[at]) < 0x80) return IsWordByte(line[at]) ? 1 : 0;
-    return utf8 ? util::LatinLetterLength(line, at) : 0;
+    switch (kByteClasses[static_cast<unsigned char>(line[at])]) {
+        case WordByte: return 1;
+        case LatinLead: return utf8 ? util::LatinLetterLength(line, at) : 0;
+        default: return 0;
+    }
 }
 
 // The width of a piece of a line: characters of a UTF-8 line, else bytes.
@@ -83,8 +94,9 @@ void CreateListing(RunContext& run, const platform::TextFile& input, platform::T
 // The word as it is analysed: lower-cased and brought to the x-spelling.
 util::Text AnalysedForm(RunContext& run, std::string_view word, bool utf8) {
     const bool smart = run.settings.SmartSubstitution;
-    // Lower-cased again after the substitutions (a word no rule touched is already).
-    if (!utf8) {
+    // Lower-cased again after the substitutions (a word no rule touched is
+    // already). An ASCII word of a UTF-8 line is spelled as in any other line.
+    if (!utf8 || util::IsAscii(word)) {
         util::Text form = util::LowerString(word);
         if (analysis::ApplySubstitutions(form, run.substitutions, smart, run.trace)) form = util::LowerString(form);
         return form;
@@ -103,8 +115,7 @@ void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word, bool u
 
     const bool analysable = word.size() <= util::Text::Capacity;
     const util::Text form = AnalysedForm(run, analysable ? word : word.substr(0, util::Text::FittingLength(word)), utf8);
-    analysis::AnalysisResult result;
-    if (analysable) result = run.analyser.AnalyseWord(form, 0, 0);
+    const analysis::AnalysisResult result = analysable ? run.analyser.AnalyseWord(form, 0, 0) : analysis::AnalysisResult{};
 
     util::Text analysis;
     std::string longAnalysis;  // the analysis text of a word too long to analyse

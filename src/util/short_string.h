@@ -64,9 +64,7 @@ public:
             length_ = static_cast<std::uint8_t>(length_ + text.size());
             return *this;
         }
-        std::string joined(View());
-        joined.append(text);
-        Assign(joined);
+        AppendAndCut(text);
         return *this;
     }
     constexpr ShortString& Append(char c) { return Append(std::string_view(&c, 1)); }
@@ -120,11 +118,22 @@ public:
     // any other text its first N bytes.
     static constexpr std::size_t FittingLength(std::string_view text) {
         if (text.size() <= N) return text.size();
-        if (IsUtf8Text(text)) return FitCharacters(text, N, Bytes);
-        return N;
+        return CutLength(text);
     }
 
 private:
+    // The rare cases are kept out of line, so that the common ones stay small
+    // enough to be inlined: a text longer than N bytes, and an Append that
+    // makes one.
+    [[gnu::noinline]] static constexpr std::size_t CutLength(std::string_view text) {
+        return IsUtf8Text(text) ? FitCharacters(text, N, Bytes) : N;
+    }
+    [[gnu::noinline]] constexpr void AppendAndCut(std::string_view text) {
+        std::string joined(View());
+        joined.append(text);
+        Assign(joined);
+    }
+
     std::uint8_t length_ = 0;
     std::array<char, Bytes> bytes_;
 };

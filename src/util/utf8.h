@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <string_view>
 
 namespace morvelin::util {
@@ -48,10 +51,18 @@ constexpr std::size_t Utf8CharacterLength(std::string_view text, std::size_t at)
     return length;
 }
 
-// True when every byte is below 80 hex.
+// True when every byte is below 80 hex. Eight bytes are tested at a time.
 constexpr bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    std::size_t i = 0;
+    if (!std::is_constant_evaluated()) {
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & 0x8080808080808080u) != 0) return false;
+        }
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
     return true;
 }
 
