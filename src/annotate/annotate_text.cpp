@@ -58,7 +58,8 @@ std::size_t WordCharacterLength(std::string_view line, std::size_t at, bool utf8
 
 // The width of a piece of a line: characters of a UTF-8 line, else bytes.
 std::int64_t PieceWidth(std::string_view piece, bool utf8) {
-    return static_cast<std::int64_t>(utf8 ? util::CountCharacters(piece) : piece.size());
+    if (utf8 && !util::IsAscii(piece)) return static_cast<std::int64_t>(util::CountCharacters(piece));
+    return static_cast<std::int64_t>(piece.size());
 }
 
 // Where the annotated piece of an unfinished line ends: after the text's

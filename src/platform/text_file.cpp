@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/io_error.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char CtrlZ = '\x1a';
+
+// The bytes that stop a line: CR, LF and Ctrl-Z.
+constexpr std::array<bool, 256> kEndsLine = [] {
+    std::array<bool, 256> table{};
+    for (char c : {CarriageReturn, LineFeed, CtrlZ}) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
 
 int OpenErrorFromErrno(int error) {
     switch (error) {
@@ -126,9 +134,7 @@ bool TextFile::ReadLinePart(std::string& text, std::size_t limit) {
         const char* start = buffer_.get() + pos_;
         const std::size_t available = std::min(end_ - pos_, limit - text.size());
         std::size_t length = 0;
-        while (length < available && start[length] != CarriageReturn && start[length] != LineFeed &&
-               start[length] != CtrlZ)
-            ++length;
+        while (length < available && !kEndsLine[static_cast<unsigned char>(start[length])]) ++length;
         text.append(start, length);
         pos_ += length;
         bytesRead_ += static_cast<std::int64_t>(length);

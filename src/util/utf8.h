@@ -51,35 +51,43 @@ constexpr std::size_t Utf8CharacterLength(std::string_view text, std::size_t at)
     return length;
 }
 
-// True when every byte is below 80 hex. Eight bytes are tested at a time.
-constexpr bool IsAscii(std::string_view text) {
-    std::size_t i = 0;
+// The position of the first byte of 80 hex or more, or the text's size.
+// Eight bytes are tested at a time.
+constexpr std::size_t FirstNonAscii(std::string_view text, std::size_t from = 0) {
+    std::size_t i = from;
     if (!std::is_constant_evaluated()) {
         for (; i + 8 <= text.size(); i += 8) {
             std::uint64_t eight = 0;
             std::memcpy(&eight, text.data() + i, 8);
-            if ((eight & 0x8080808080808080u) != 0) return false;
+            if ((eight & 0x8080808080808080u) != 0) break;
         }
     }
     for (; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    return true;
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return i;
+    return text.size();
 }
+
+// True when every byte is below 80 hex.
+constexpr bool IsAscii(std::string_view text) { return FirstNonAscii(text) == text.size(); }
 
 // True when the bytes are well-formed UTF-8. ASCII text is valid UTF-8.
 constexpr bool IsValidUtf8(std::string_view text) {
-    std::size_t at = 0;
+    std::size_t at = FirstNonAscii(text);
     while (at < text.size()) {
         const std::size_t length = Utf8CharacterLength(text, at);
         if (length == 0) return false;
         at += length;
+        if (length > 1) at = FirstNonAscii(text, at);
     }
     return true;
 }
 
 // The rule by which a line is read as UTF-8: valid UTF-8 holding at least one
 // character outside ASCII. Every other text is taken byte by byte.
-constexpr bool IsUtf8Text(std::string_view text) { return !IsAscii(text) && IsValidUtf8(text); }
+constexpr bool IsUtf8Text(std::string_view text) {
+    const std::size_t first = FirstNonAscii(text);
+    return first < text.size() && IsValidUtf8(text.substr(first));
+}
 
 // The characters of valid UTF-8 text (its bytes that start a character).
 constexpr std::size_t CountCharacters(std::string_view utf8) {

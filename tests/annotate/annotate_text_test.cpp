@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis/root_lookup.h"
 #include "analysis/substitutions.h"
@@ -110,6 +111,38 @@ TEST_F(AnnotateTextTest, ShowsProgressOfTheBytesReadAndStatistics) {
         EXPECT_EQ(console.Bytes(), c.console) << c.input;
     }
     EXPECT_EQ(Listing(), CrLf({"abc", "abc", ""}));
+}
+
+TEST_F(AnnotateTextTest, AWordTooLongToAnalyseIsShownWholeAndListedByItsStart) {
+    settings_.NoAlignment = true;
+    std::string word;
+    for (int i = 0; i < 200; ++i) word += "Ĉ";  // 400 bytes
+    const RunStatistics s = Annotate("hundo " + word + "\n");
+    EXPECT_EQ(Listing(), "hundo " + word + "\n[dog]-o " + word + "\n\n");
+    EXPECT_EQ(UnknownWords(), "cxcxcxcxcxcxcxcx ");
+    EXPECT_EQ(s.Unknown, 1);
+}
+
+TEST_F(AnnotateTextTest, LinesPastOneMebibyteComeInPiecesThatDoNotShow) {
+    settings_.BlankLines = false;
+    // 13 bytes a unit: the pieces end inside a unit, once inside a "ĉ".
+    std::string line;
+    const int units = 100000;
+    for (int i = 0; i < units; ++i) line += "hundo ĉĉhund ";
+    const RunStatistics s = Annotate(line + "\n");
+    EXPECT_EQ(s.Total, 2 * units);
+    const std::string listing = Listing();
+    // A first line so long that it is written before its end is read: CR LF.
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < listing.size();) {
+        const std::size_t end = listing.find("\r\n", start);
+        lines.push_back(listing.substr(start, end - start));
+        start = end + 2;
+    }
+    ASSERT_GT(lines.size(), 4u);
+    // Every full pair is the same; only the last one is shorter.
+    for (std::size_t i = 2; i + 2 < lines.size(); ++i) EXPECT_EQ(lines[i], lines[i % 2]) << i;
+    EXPECT_EQ(lines[0], "hundo   ĉĉhund hundo   ĉĉhund hundo   ĉĉhund hundo   ĉĉhund hundo   ĉĉhund ");
 }
 
 TEST_F(AnnotateTextTest, AMissingInputStopsBeforeTheListingIsTouched) {
