@@ -78,10 +78,8 @@ void AppendRootEntry(RootLoader& loader, const RootEntry& entry) {
     platform::ShowWarning(loader.Screen, text, -1, {});
 }
 
-// Reads one dictionary file and stores each of its entries.
-void LoadRootFile(RootLoader& loader, std::string_view fileName, RootLoadMode mode) {
-    platform::TextFile file;
-    loader.Files.OpenTextOrFail(file, fileName);
+// Reads one open dictionary file and stores each of its entries.
+void LoadRootFile(RootLoader& loader, platform::TextFile& file, RootLoadMode mode) {
     util::Text line;
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
@@ -103,9 +101,14 @@ int FirstPosOfAny(std::string_view set, std::string_view text) {
 void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, platform::FileUtilities& files,
                           platform::Console& console) {
     RootLoader loader{dictionary, config.MainDictName, files, console};
-    LoadRootFile(loader, config.MainDictName, RootLoadMode::Append);
-    if (!config.AdditionDictName.Empty() && platform::FileExists(config.AdditionDictName))
-        LoadRootFile(loader, config.AdditionDictName, RootLoadMode::Insert);
+    platform::TextFile mainFile;
+    files.OpenTextOrFail(mainFile, config.MainDictName);
+    LoadRootFile(loader, mainFile, RootLoadMode::Append);
+    if (config.AdditionDictName.Empty()) return;
+    // The addition is optional: a file that does not open is skipped. It is
+    // opened once, so a FIFO or a device is read, not probed.
+    platform::TextFile file;
+    if (files.OpenTextForReading(file, config.AdditionDictName) == 0) LoadRootFile(loader, file, RootLoadMode::Insert);
 }
 
 }  // namespace morvelin::dict

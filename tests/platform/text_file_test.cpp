@@ -148,15 +148,31 @@ TEST(TextFileTest, StopMessageFormat) {
     EXPECT_EQ(IoStopMessage(IoStop{101, "writing \"out\""}), "Runtime error 101 at writing \"out\".\r\n");
 }
 
-TEST(TextFileTest, RecognisesTheSameFileUnderAnotherName) {
+// The guard knows a file by its identity: another spelling or a link to it
+// is refused and the file keeps its bytes; a named own output that does not
+// exist yet is refused too, and the empty file made for it is removed.
+TEST(TextFileTest, GuardedCreationLeavesAProtectedFileAlone) {
     ScratchDir dir;
     dir.Write("text.txt", "x\r\n");
     ASSERT_EQ(::symlink(dir.File("text.txt").c_str(), dir.File("alias.txt").c_str()), 0);
-    TextFile input;
-    ASSERT_EQ(input.OpenForReading(dir.File("text.txt")), 0);
-    EXPECT_TRUE(input.IsSameFileAs(dir.File("alias.txt")));
-    EXPECT_TRUE(input.IsSameFileAs(dir.Path() + "/./text.txt"));
-    EXPECT_FALSE(input.IsSameFileAs(dir.File("other.txt")));
+    ProtectedFiles guard;
+    {
+        TextFile input;
+        ASSERT_EQ(input.OpenForReading(dir.File("text.txt")), 0);
+        FileIdentity identity;
+        ASSERT_TRUE(input.Identity(identity));
+        guard.AddFileRead(identity);
+    }
+    guard.AddOwnOutput(dir.File("own.log"));
+    for (const std::string& name : {dir.File("alias.txt"), dir.Path() + "/./text.txt", dir.File("own.log")}) {
+        TextFile out;
+        EXPECT_EQ(out.CreateForWriting(name, &guard), AccessDenied) << name;
+        EXPECT_FALSE(out.IsOpen());
+    }
+    EXPECT_EQ(dir.Read("text.txt"), "x\r\n");
+    EXPECT_FALSE(dir.Exists("own.log"));
+    TextFile other;
+    EXPECT_EQ(other.CreateForWriting(dir.File("other.txt"), &guard), 0);
 }
 
 TEST(TextFileTest, StandardStreamNames) {
