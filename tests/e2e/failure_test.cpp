@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -144,7 +145,7 @@ TEST(FailureTest, CtrlBreakEndsTheRunWith255) {
         ::dup2(out, 1);
         ::dup2(err, 2);
         ::close(input[1]);
-        ::execl(MORVELIN_BINARY, MORVELIN_BINARY, static_cast<char*>(nullptr));
+        ::execl(MORVELIN_BINARY, MORVELIN_BINARY, "/d/u", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(input[0]);
@@ -160,4 +161,10 @@ TEST(FailureTest, CtrlBreakEndsTheRunWith255) {
     EXPECT_EQ(WEXITSTATUS(status), 255);
     std::string err = ReadFileBytes(errPath);
     EXPECT_EQ(err.substr(err.size() - 4), "^C\r\n");
+    // The trace is renamed into place, the temporaries of the trace and of
+    // the list are gone.
+    EXPECT_TRUE(dir.Exists("debug.log"));
+    EXPECT_FALSE(dir.Exists("nekonata.dic"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }

@@ -415,6 +415,9 @@ TEST(SafetyTest, EveryMemoryLimitEndsInTheStopOrASuccess) {
 // The deepest search (255 one-byte affixes, or 85 prefixes mal) runs in a
 // 256 KB stack, with and without the trace.
 TEST(SafetyTest, DeepestWordFitsASmallStack) {
+#ifdef MORVELIN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's red zones make every stack frame several times larger";
+#endif
     ScratchDir dir;
     dir.Write("cxefa.dic", CrLf({"bon good"}));
     dir.Write("sufikso.dic", CrLf({"0o:", "0a:"}));
@@ -430,4 +433,38 @@ TEST(SafetyTest, DeepestWordFitsASmallStack) {
         EXPECT_EQ(r.ExitCode, 0);
         EXPECT_TRUE(EndsWith(r.Err, "1 / 2 (2) / 3\r\n")) << r.Err;
     }
+}
+
+// A reader that closes the pipe early (as head does) ends the run by SIGPIPE,
+// quietly, as Unix filters end; the trace is still renamed into place.
+TEST(SafetyTest, ClosedPipeEndsTheRunQuietly) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += "Mi vidas malbonajn hundetojn kaj vaporsxipojn\r\n";
+    dir.Write("text.txt", text);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    ::close(pipeFds[0]);  // the reader is gone before the first line
+    const std::string errPath = dir.File("stderr");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err < 0 || ::chdir(dir.Path().c_str()) != 0) ::_exit(127);
+        ::setsid();
+        ::signal(SIGPIPE, SIG_DFL);
+        ::dup2(pipeFds[1], 1);
+        ::dup2(err, 2);
+        ::execl(MORVELIN_BINARY, MORVELIN_BINARY, "/p/d", "text.txt", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGPIPE);
+    EXPECT_EQ(ReadFileBytes(errPath).find("Runtime error"), std::string::npos);
+    EXPECT_TRUE(dir.Exists("debug.log"));
+    EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
 }
