@@ -2,9 +2,11 @@
 #include "app/run.h"
 
 #include "app/command_line.h"
+#include "app/file_search.h"
 #include "app/start_up.h"
 #include "dict/configuration.h"
 #include "platform/file_utils.h"
+#include "platform/locations.h"
 
 namespace morvelin::app {
 
@@ -19,11 +21,24 @@ int RunMorvelin(platform::Console& console, const std::vector<std::string>& args
     console.WriteLine(kBanner);
 
     const RunSettings settings = ParseCommandLine(args, console);
+    if (settings.HelpRequested && settings.HelpOnStandardOutput) {
+        platform::Console out = console.OnStandardOutput();
+        ShowHelp(out);
+        return 0;
+    }
     if (settings.HelpRequested) {
         ShowHelp(console);
         return 0;
     }
-    const dict::Configuration config = dict::ReadConfiguration(settings.ConfigName, files);
+    if (settings.VersionRequested) {
+        platform::Console out = console.OnStandardOutput();
+        ShowVersion(out);
+        return 0;
+    }
+    const platform::Locations where = platform::LocationsFromEnvironment();
+    const std::string configName = FindConfiguration(settings, where);
+    dict::Configuration config = dict::ReadConfiguration(configName, files);
+    config.SearchFolders = DictionaryFolders(configName, where);
     Run run(settings, config, files, console);
     run.AnnotateAndShutDown();
     return 0;
