@@ -14,6 +14,16 @@ namespace {
 
 constexpr auto kBanner = "Morvelin, v." MORVELIN_VERSION ", 2002";
 
+// The configuration file found for the run, read, with the folders in which
+// its dictionaries are looked for.
+dict::Configuration FindAndReadConfiguration(const RunSettings& settings, platform::FileUtilities& files) {
+    const platform::Locations where = platform::LocationsFromEnvironment();
+    const std::string configName = FindConfiguration(settings, where);
+    dict::Configuration config = dict::ReadConfiguration(configName, files);
+    config.SearchFolders = DictionaryFolders(configName, where);
+    return config;
+}
+
 }  // namespace
 
 int RunMorvelin(platform::Console& console, const std::vector<std::string>& args) {
@@ -21,13 +31,13 @@ int RunMorvelin(platform::Console& console, const std::vector<std::string>& args
     console.WriteLine(kBanner);
 
     const RunSettings settings = ParseCommandLine(args, console);
-    if (settings.HelpRequested && settings.HelpOnStandardOutput) {
-        platform::Console out = console.OnStandardOutput();
-        ShowHelp(out);
-        return 0;
-    }
     if (settings.HelpRequested) {
-        ShowHelp(console);
+        if (settings.HelpOnStandardOutput) {
+            platform::Console out = console.OnStandardOutput();
+            ShowHelp(out);
+        } else {
+            ShowHelp(console);
+        }
         return 0;
     }
     if (settings.VersionRequested) {
@@ -35,10 +45,7 @@ int RunMorvelin(platform::Console& console, const std::vector<std::string>& args
         ShowVersion(out);
         return 0;
     }
-    const platform::Locations where = platform::LocationsFromEnvironment();
-    const std::string configName = FindConfiguration(settings, where);
-    dict::Configuration config = dict::ReadConfiguration(configName, files);
-    config.SearchFolders = DictionaryFolders(configName, where);
+    const dict::Configuration config = FindAndReadConfiguration(settings, files);
     Run run(settings, config, files, console);
     run.AnnotateAndShutDown();
     return 0;
