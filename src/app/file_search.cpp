@@ -1,6 +1,8 @@
 // The search order of the configuration file and of the dictionary folders.
 #include "app/file_search.h"
 
+#include <utility>
+
 #include "platform/file_utils.h"
 #include "platform/text_file.h"
 
