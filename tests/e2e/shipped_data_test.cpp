@@ -41,29 +41,35 @@ std::string ShippedSizes(const std::string& folder) {
                      std::to_string(EntryCount(folder + "sufikso.dic")));
 }
 
-// The two shipped sets: the default one, found by a run from an empty
-// directory through MORVELIN_DATA and the shipped morvelin.ini, and the
-// English one through en.ini.
+// The shipped sets as a user chooses them: the default one, found by a run
+// from an empty directory through MORVELIN_DATA and the shipped
+// morvelin.ini; the English one through en.ini, named with /i or copied as
+// the user's configuration.
 struct ShippedSet {
     std::string Name;
     std::vector<std::string> Args;  // the switches that choose it
+    bool EnglishAsUserConfig;       // en.ini copied to $XDG_CONFIG_HOME/morvelin/morvelin.ini
     std::string Folder;             // where its files lie under data/
 };
 
 const std::vector<ShippedSet> kSets = {
-    {"default", {}, ""},
-    {"English", {"/i" + kData + "en.ini"}, "en/"},
+    {"default", {}, false, ""},
+    {"English with /i", {"/i" + kData + "en.ini"}, false, "en/"},
+    {"English as the user's configuration", {}, true, "en/"},
 };
 
 // Runs in an empty directory with the installed data folder being the
 // source's data/, the text given by absolute name, the listing on standard
 // output.
 RunResult RunShipped(const ShippedSet& set, const std::vector<std::string>& switches, const std::string& text) {
-    ScratchDir empty;
+    ScratchDir empty, configHome;
+    std::filesystem::create_directories(configHome.File("morvelin"));
+    if (set.EnglishAsUserConfig) configHome.Write("morvelin/morvelin.ini", ReadFileBytes(kData + "en.ini"));
     std::vector<std::string> args = set.Args;
     args.insert(args.end(), switches.begin(), switches.end());
     args.push_back(text);
-    RunResult r = RunMorvelinWithEnvironment(empty.Path(), args, {"MORVELIN_DATA=" + kData});
+    RunResult r = RunMorvelinWithEnvironment(empty.Path(), args,
+                                             {"MORVELIN_DATA=" + kData, "XDG_CONFIG_HOME=" + configHome.Path()});
     EXPECT_TRUE(std::filesystem::is_empty(empty.Path())) << set.Name;
     return r;
 }
@@ -125,7 +131,10 @@ void ExpectHardCases(const ShippedSet& set, std::string HardCase::*expected) {
 
 }  // namespace
 
-TEST(ShippedDataTest, HardCasesInEnglish) { ExpectHardCases(kSets[1], &HardCase::English); }
+TEST(ShippedDataTest, HardCasesInEnglish) {
+    ExpectHardCases(kSets[1], &HardCase::English);
+    ExpectHardCases(kSets[2], &HardCase::English);
+}
 
 TEST(ShippedDataTest, HardCasesOfTheDefaultSet) {
     if (DefaultSetIsEnglish()) {
