@@ -1,6 +1,8 @@
 // Reading root dictionary files line by line into the root table.
 #include "dict/root_loader.h"
 
+#include <string>
+
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "util/blanks.h"
@@ -102,13 +104,14 @@ void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& confi
                           platform::Console& console) {
     RootLoader loader{dictionary, config.MainDictName, files, console};
     platform::TextFile mainFile;
-    files.OpenTextOrFail(mainFile, config.MainDictName);
+    files.OpenTextOrFail(mainFile, platform::FindFile(config.MainDictName, config.SearchFolders));
     LoadRootFile(loader, mainFile, RootLoadMode::Append);
     if (config.AdditionDictName.Empty()) return;
     // The addition is optional: a file that does not open is skipped. It is
     // opened once, so a FIFO or a device is read, not probed.
     platform::TextFile file;
-    if (files.OpenTextForReading(file, config.AdditionDictName) == 0) LoadRootFile(loader, file, RootLoadMode::Insert);
+    const std::string addition = platform::FindFile(config.AdditionDictName, config.SearchFolders);
+    if (files.OpenTextForReading(file, addition) == 0) LoadRootFile(loader, file, RootLoadMode::Insert);
 }
 
 }  // namespace morvelin::dict

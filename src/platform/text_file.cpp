@@ -49,7 +49,7 @@ int OpenWithoutEmptying(std::string_view name, Fd& fd, bool& created) {
 
 }  // namespace
 
-bool IsStandardStreamName(std::string_view name) { return name.empty() || name == "con"; }
+bool IsStandardStreamName(std::string_view name) { return name.empty() || name == "con" || name == "-"; }
 
 TextFile::~TextFile() {
     if (mode_ == Mode::Output) WriteAll(fd_.Get(), {buffer_.get(), pos_});  // errors cannot be reported here

@@ -51,6 +51,20 @@ std::string ReadFileBytes(const std::string& path) {
 
 namespace {
 
+// In the child: the folders a run searches besides the current directory
+// point into `missing` (which does not exist), so that no configuration or
+// data installed on the machine is read; then the test's own settings.
+void IsolateEnvironment(const std::string& missing, const std::vector<std::string>& environment) {
+    ::setenv("HOME", (missing + "/home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (missing + "/config").c_str(), 1);
+    ::setenv("MORVELIN_DATA", (missing + "/data").c_str(), 1);
+    for (const std::string& setting : environment) {
+        const std::size_t equals = setting.find('=');
+        if (equals == std::string::npos) ::unsetenv(setting.c_str());
+        else ::setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+    }
+}
+
 RunResult Run(const std::string& dir, const std::vector<std::string>& args, bool unprivileged,
               const RunOptions& options) {
     ScratchDir io;
@@ -75,6 +89,7 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, bool
         int out = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+        IsolateEnvironment(io.File("missing"), options.Environment);
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
@@ -84,7 +99,6 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, bool
             limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(value);
             if (::setrlimit(resource, &limit) != 0) ::_exit(126);
         }
-        for (const std::string& setting : options.Environment) ::putenv(const_cast<char*>(setting.c_str()));
         for (int fd : options.ClosedDescriptors) ::close(fd);
         if (options.TimeoutSeconds > 0) ::alarm(options.TimeoutSeconds);  // kept across exec
         std::vector<char*> argv;
@@ -111,6 +125,14 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, bool
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input) {
     RunOptions options;
     options.Input = input;
+    return Run(dir, args, false, options);
+}
+
+RunResult RunMorvelinWithEnvironment(const std::string& dir, const std::vector<std::string>& args,
+                                     const std::vector<std::string>& environment, std::string_view input) {
+    RunOptions options;
+    options.Input = input;
+    options.Environment = environment;
     return Run(dir, args, false, options);
 }
 
