@@ -1,12 +1,14 @@
 // Standard descriptors, signal dispositions and the pending-file table.
 #include "platform/process.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/fd.h"
 #include "util/cp866.h"
 
 namespace morvelin::platform {
@@ -28,17 +30,8 @@ enum : int { Free = 0, RemovedOnStop = 1, KeptOnStop = 2 };
 
 PendingFile pendingFiles[PendingSlots];
 
-void WriteRaw(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
 void OnBreak(int) {
-    WriteRaw(2, "^C\r\n");
+    WriteAll(2, "^C\r\n");
     SettlePendingFiles();
     ::_exit(255);
 }
@@ -83,6 +76,7 @@ int AddPendingFile(std::string_view temporaryName, std::string_view finalName, b
         file.TemporaryName[temporaryName.size()] = '\0';
         std::memcpy(file.FinalName, finalName.data(), finalName.size());
         file.FinalName[finalName.size()] = '\0';
+        std::atomic_signal_fence(std::memory_order_release);  // the names before the state
         file.State = keepOnStop ? KeptOnStop : RemovedOnStop;
         return static_cast<int>(slot);
     }
@@ -97,6 +91,7 @@ void SettlePendingFiles() {
     for (PendingFile& file : pendingFiles) {
         const int state = file.State;
         file.State = Free;
+        std::atomic_signal_fence(std::memory_order_acquire);
         if (state == KeptOnStop) ::rename(file.TemporaryName, file.FinalName);
         else if (state == RemovedOnStop) ::unlink(file.TemporaryName);
     }
@@ -104,7 +99,7 @@ void SettlePendingFiles() {
 
 void StopOutOfMemory() {
     static constexpr auto kLine = util::Cp866("Ошибка: Не хватает памяти\r\n");
-    WriteRaw(2, kLine.View());
+    WriteAll(2, kLine.View());
     const int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (tty >= 0) {
         char c = 0;

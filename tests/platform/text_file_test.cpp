@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,35 @@ TEST(TextFileTest, GuardedCreationLeavesAProtectedFileAlone) {
     EXPECT_FALSE(dir.Exists("own.log"));
     TextFile other;
     EXPECT_EQ(other.CreateForWriting(dir.File("other.txt"), &guard), 0);
+}
+
+// A replacement leaves the old file as it is until its close renames it
+// over; one that is never closed (a stop unwinds) is renamed in place when
+// kept, removed otherwise. No temporary is left either way.
+TEST(TextFileTest, ReplacementReplacesOnlyWhenComplete) {
+    struct Case {
+        bool Closed, KeepOnStop;
+        const char* After;
+    };
+    for (const Case c : {Case{true, false, "new\r\n"}, Case{false, false, "old\r\n"}, Case{false, true, "new\r\n"}}) {
+        SCOPED_TRACE(testing::Message() << c.Closed << c.KeepOnStop);
+        ScratchDir dir;
+        dir.Write("list.dic", "old\r\n");
+        {
+            TextFile file;
+            ASSERT_EQ(file.CreateReplacing(dir.File("list.dic"), c.KeepOnStop), 0);
+            file.WriteLine("new");
+            EXPECT_EQ(dir.Read("list.dic"), "old\r\n");
+            if (c.Closed) file.Close();
+        }
+        EXPECT_EQ(dir.Read("list.dic"), c.After);
+        std::size_t entries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            EXPECT_EQ(entry.path().filename(), "list.dic");
+            ++entries;
+        }
+        EXPECT_EQ(entries, 1u);
+    }
 }
 
 TEST(TextFileTest, StandardStreamNames) {
