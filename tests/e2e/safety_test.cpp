@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -329,8 +330,9 @@ TEST(SafetyTest, ClosedStandardDescriptorsAreNotReused) {
     }
 }
 
-// A FIFO as the input is opened once: fed slowly by a writer, every run
-// reads the whole text and none blocks.
+// A FIFO as the input is opened once: fed by a writer at once or slowly,
+// every run reads the whole text and none blocks (a second open would wait
+// for a writer that is gone, and lose what the first one let in).
 TEST(SafetyTest, FifoInputIsOpenedOnce) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
@@ -340,19 +342,25 @@ TEST(SafetyTest, FifoInputIsOpenedOnce) {
     ::signal(SIGPIPE, SIG_IGN);  // a reader that went away must not end the test
     const std::string fifo = dir.File("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Every close of a reading descriptor of the FIFO is seen (identical
+    // events in a row would be merged, but the writer's close comes between).
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, fifo.c_str(), IN_CLOSE_NOWRITE | IN_CLOSE_WRITE), 0);
+    int readerCloses = 0;
     for (int run = 0; run < 30; ++run) {
         SCOPED_TRACE(run);
         std::thread writer([&] {
             const int fd = ::open(fifo.c_str(), O_WRONLY);
             if (fd < 0) return;
             for (const char* line : {"hundo\r\n", "kaj\r\n"}) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                if (run % 2 == 1) std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 if (::write(fd, line, std::char_traits<char>::length(line)) < 0) break;
             }
             ::close(fd);
         });
         RunOptions options;
-        options.TimeoutSeconds = 10;
+        options.TimeoutSeconds = 5;
         RunResult r = RunMorvelinWith(dir.Path(), {"/p", "fifo", "out.txt"}, options);
         if (r.ExitCode != 0) {
             // Release a writer still waiting for a reader.
@@ -364,7 +372,17 @@ TEST(SafetyTest, FifoInputIsOpenedOnce) {
         }
         ASSERT_EQ(r.ExitCode, 0);
         EXPECT_EQ(dir.Read("out.txt"), expected);
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if ((event->mask & IN_CLOSE_NOWRITE) != 0) ++readerCloses;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        EXPECT_EQ(readerCloses, run + 1);  // the program opened the FIFO once
     }
+    ::close(watch);
 }
 
 // With a suffix a and a prefix a, the literal search of a word of 24 a's
