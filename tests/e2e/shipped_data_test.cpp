@@ -85,6 +85,40 @@ TEST(ShippedDataTest, HardCasesAreAnalysedRight) {
     EXPECT_EQ(r.Err, std::string(kBanner) + ShippedSizes() + count + " / 0 (0) / " + count + "\r\n");
 }
 
+// Words whose own root was once missing, so that shorter roots made a wrong
+// compound of them, and words that stand alone only and take no ending.
+TEST(ShippedDataTest, LongerRootsWinOverWrongCompoundsAndLoneWordsTakeNoEnding) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"geologo", "[geologist]-o"},
+        {"geologio", "[geology]-o"},
+        {"konfiguri", "[configure]-i"},
+        {"reglamento", "[regulations, rules]-o"},
+        {"implikacio", "[implication]-o"},
+        {"teksturo", "[texture]-o"},
+        {"Linukso", "[Linux]-o"},
+        {"defauxlta", "[default]-a"},
+        {"piediri", "[foot~go]-i"},
+        {"poro", "[pore]-o"},
+        {"por", "[for]"},
+        {"kies", "[whose]"},
+        {"kiesa", "kiesa#"},
+        {"pria", "pria#"},
+        {"tiama", "[then]-a"},
+        {"malgrauxe", "[in spite of, despite]-e"},
+    };
+    ScratchDir dir;
+    CopyShippedData(dir);
+    std::vector<std::string> words, analyses;
+    for (const auto& [word, analysis] : cases) {
+        words.push_back(word);
+        analyses.push_back(analysis);
+    }
+    dir.Write("words.txt", CrLf(words));
+    RunResult r = RunMorvelin(dir.Path(), {"/1/a/p/m#", "words.txt", "out.txt"});
+    ASSERT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(dir.Read("out.txt"), CrLf(analyses));
+}
+
 TEST(ShippedDataTest, EveryWordOfTheSamplesIsExplained) {
     ScratchDir dir;
     CopyShippedData(dir);
