@@ -160,3 +160,36 @@ TEST(ShippedDataTest, EveryWordOfTheSamplesIsExplainedInBothSets) {
         EXPECT_GE(samples, 5) << set.Name;
     }
 }
+
+// Words whose own root was once missing, so that shorter roots made a wrong
+// compound of them, and words that stand alone only and take no ending.
+TEST(ShippedDataTest, LongerRootsWinOverWrongCompoundsAndLoneWordsTakeNoEnding) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"geologo", "[geologist]-o"},
+        {"geologio", "[geology]-o"},
+        {"konfiguri", "[configure]-i"},
+        {"reglamento", "[regulations, rules]-o"},
+        {"implikacio", "[implication]-o"},
+        {"teksturo", "[texture]-o"},
+        {"Linukso", "[Linux]-o"},
+        {"defauxlta", "[default]-a"},
+        {"piediri", "[foot~go]-i"},
+        {"poro", "[pore]-o"},
+        {"por", "[for]"},
+        {"kies", "[whose]"},
+        {"kiesa", "kiesa#"},
+        {"pria", "pria#"},
+        {"tiama", "[then]-a"},
+        {"malgrauxe", "[in spite of, despite]-e"},
+    };
+    ScratchDir text;
+    std::vector<std::string> words, analyses;
+    for (const auto& [word, analysis] : cases) {
+        words.push_back(word);
+        analyses.push_back(analysis);
+    }
+    text.Write("words.txt", CrLf(words));
+    RunResult r = RunShipped(kSets[1], {"/1/a/p/m#"}, text.File("words.txt"));
+    ASSERT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, CrLf(analyses));
+}
