@@ -5,17 +5,21 @@
 #pragma once
 
 #include "annotate/annotate_settings.h"
+#include "util/file_name.h"
 #include "util/short_string.h"
 
 namespace morvelin::app {
 
 struct RunSettings : annotate::AnnotateSettings {
-    util::Text ConfigName = "morvelin.ini";
+    util::FileName ConfigName = "morvelin.ini";
+    bool ConfigGiven = false;        // /i: ConfigName is used as given, not searched for
     util::Text TraceName = "debug.log";    // the trace file of debug mode
     bool NoCompounds = false;        // /c
     bool WriteUnknown = false;       // /u
     bool DebugMode = false;          // /d
-    bool HelpRequested = false;      // /h, /?
+    bool HelpRequested = false;      // /h, /?, --help, -h
+    bool HelpOnStandardOutput = false;  // --help, -h
+    bool VersionRequested = false;   // --version
 };
 
 }  // namespace morvelin::app

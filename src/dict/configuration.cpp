@@ -17,12 +17,14 @@ struct Setting {
     util::Text Configuration::*Field;
 };
 
-constexpr std::array<Setting, 6> kSettings = {{
+// "substutuoj" is the key's historical spelling, still read.
+constexpr std::array<Setting, 7> kSettings = {{
     {"cxefa", &Configuration::MainDictName},
     {"prefiksoj", &Configuration::PrefixDictName},
     {"sufiksoj", &Configuration::SuffixDictName},
     {"aldono", &Configuration::AdditionDictName},
     {"separiloj", &Configuration::LinkingVowels},
+    {"substituoj", &Configuration::SubstitutionRules},
     {"substutuoj", &Configuration::SubstitutionRules},
 }};
 
@@ -37,7 +39,7 @@ void ApplySetting(Configuration& config, std::string_view key, std::string_view 
 
 }  // namespace
 
-Configuration ReadConfiguration(std::string_view configName, platform::FileUtilities& files) {
+Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files) {
     Configuration config;
     platform::TextFile file;
     if (files.OpenTextForReading(file, configName) != 0) return config;

@@ -1,10 +1,14 @@
 // Configuration: the dictionary file names, the linking vowels of compounds
-// and the spelling substitution rules, from an optional key=value file.
+// and the spelling substitution rules, from an optional key=value file, and
+// the folders where the dictionaries are looked for.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_utils.h"
+#include "util/file_name.h"
 #include "util/short_string.h"
 
 namespace morvelin::dict {
@@ -15,11 +19,14 @@ struct Configuration {
     util::Text SuffixDictName = "sufikso.dic";         // key "sufiksoj"
     util::Text AdditionDictName;                       // key "aldono"; empty: none
     util::Text LinkingVowels = "aeo";                  // key "separiloj"
-    util::Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substutuoj", lower-cased
+    util::Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substituoj" or "substutuoj", lower-cased
+    // The folders in which the dictionaries' relative names are looked for,
+    // in order ("" is the current directory); none: the names as given.
+    std::vector<std::string> SearchFolders;
 };
 
 // The defaults, then every line of the file named configName that can be
 // applied. A file that cannot be opened leaves the defaults; nothing is shown.
-Configuration ReadConfiguration(std::string_view configName, platform::FileUtilities& files);
+Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files);
 
 }  // namespace morvelin::dict

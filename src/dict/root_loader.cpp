@@ -1,6 +1,8 @@
 // Reading root dictionary files line by line into the root table.
 #include "dict/root_loader.h"
 
+#include <string>
+
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "util/blanks.h"
@@ -82,10 +84,8 @@ void AppendRootEntry(RootLoader& loader, const RootEntry& entry) {
                           -1, {});
 }
 
-// Reads one dictionary file and stores each of its entries.
-void LoadRootFile(RootLoader& loader, std::string_view fileName, RootLoadMode mode) {
-    platform::TextFile file;
-    loader.Files.OpenTextOrFail(file, fileName);
+// Reads one open dictionary file and stores each of its entries.
+void LoadRootFile(RootLoader& loader, platform::TextFile& file, RootLoadMode mode) {
     util::Text line;
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
@@ -107,9 +107,15 @@ int FirstPosOfAny(std::string_view set, std::string_view text) {
 void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, platform::FileUtilities& files,
                           platform::Console& console) {
     RootLoader loader{dictionary, config.MainDictName, files, console};
-    LoadRootFile(loader, config.MainDictName, RootLoadMode::Append);
-    if (!config.AdditionDictName.Empty() && platform::FileExists(config.AdditionDictName))
-        LoadRootFile(loader, config.AdditionDictName, RootLoadMode::Insert);
+    platform::TextFile mainFile;
+    files.OpenTextOrFail(mainFile, platform::FindFile(config.MainDictName, config.SearchFolders));
+    LoadRootFile(loader, mainFile, RootLoadMode::Append);
+    if (config.AdditionDictName.Empty()) return;
+    // The addition is optional: a file that does not open is skipped. It is
+    // opened once, so a FIFO or a device is read, not probed.
+    platform::TextFile file;
+    const std::string addition = platform::FindFile(config.AdditionDictName, config.SearchFolders);
+    if (files.OpenTextForReading(file, addition) == 0) LoadRootFile(loader, file, RootLoadMode::Insert);
 }
 
 }  // namespace morvelin::dict

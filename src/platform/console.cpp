@@ -1,7 +1,6 @@
-// Console on standard error, and the Ctrl-Break handler.
+// Console on standard error.
 #include "platform/console.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -28,13 +27,6 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (util::LowerChar(a[i]) != util::LowerChar(b[i])) return false;
     return true;
-}
-
-void OnBreak(int) {
-    static const char message[] = "^C\r\n";
-    ssize_t ignored = ::write(2, message, sizeof message - 1);
-    (void)ignored;
-    ::_exit(255);
 }
 
 }  // namespace
@@ -112,13 +104,6 @@ void Console::Track(std::string_view text) {
 void Console::Flush() {
     WriteAll(fd_.Get(), pending_);  // a console that cannot be written to loses the text
     pending_.clear();
-}
-
-void InstallBreakHandler() {
-    struct sigaction action {};
-    action.sa_handler = OnBreak;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
 }
 
 }  // namespace morvelin::platform

@@ -35,6 +35,10 @@ public:
     Console& operator=(const Console&) = delete;
     ~Console();
 
+    // A console on standard output in this console's encoding, without
+    // colours: where texts asked for on standard output (--help) go.
+    Console OnStandardOutput() const { return Console(1, utf8_, false); }
+
     // A text of the program, in CP866 (its CR LF pairs are line ends).
     void Write(std::string_view text);
     void WriteLine(std::string_view text = {});  // text, then the line end
@@ -83,9 +87,5 @@ struct MessagePiece {
     std::string_view Text;
     bool Verbatim = false;
 };
-
-// Ctrl-Break: SIGINT shows "^C" and a line end on the console and ends the
-// process at once with exit code 255.
-void InstallBreakHandler();
 
 }  // namespace morvelin::platform

@@ -32,7 +32,12 @@ private:
     std::vector<util::RootText> entries_;
 };
 
-// Writes the list, one word a line ended as given, to "nekonata.dic".
+// The file the list is written to, in the current directory.
+inline constexpr std::string_view ListFileName = "nekonata.dic";
+
+// Writes the list, one word a line ended as given, to "nekonata.dic": into a
+// new temporary file that replaces the old list only once complete, so that a
+// failing run leaves the old list as it was.
 void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files,
                        platform::LineEnd lineEnd = platform::LineEnd::CrLf);
 

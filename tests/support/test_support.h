@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A fresh directory under the system's temporary folder, removed at the end.
@@ -39,11 +40,19 @@ struct RunResult {
 };
 
 // Runs the program in `dir` with the arguments, in a session of its own (no
-// controlling terminal), standard input from `input` (bytes), standard
-// output and error captured, in the C locale (a CP866 console).
+// controlling terminal), standard input from
+// `input` (bytes), standard output and error captured. HOME,
+// XDG_CONFIG_HOME and MORVELIN_DATA name missing folders, so the run reads
+// nothing that is installed on the machine.
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input = {});
 
-// The same with LC_ALL set to `locale`.
+// The same with the environment settings "NAME=value" (a bare "NAME" unsets
+// the variable) applied over those.
+RunResult RunMorvelinWithEnvironment(const std::string& dir, const std::vector<std::string>& args,
+                                     const std::vector<std::string>& environment, std::string_view input = {});
+
+// The same with LC_ALL set to `locale` (runs are in the C locale otherwise,
+// with a CP866 console).
 RunResult RunMorvelinInLocale(const std::string& dir, const std::vector<std::string>& args, std::string_view input,
                                const char* locale);
 
@@ -53,6 +62,18 @@ RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std:
 
 // The same with the address space of the run limited to `kilobytes`.
 RunResult RunMorvelinWithMemoryLimit(const std::string& dir, const std::vector<std::string>& args, long kilobytes);
+
+// How RunMorvelinWith sets up the run beyond RunMorvelin.
+struct RunOptions {
+    std::string Program;                     // the program to run instead of the built one
+    std::string_view Input;                  // standard input's bytes
+    std::string StdoutPath;                  // a file for standard output instead of the captured one
+    std::vector<int> ClosedDescriptors;      // of 0, 1, 2: closed when the program starts
+    std::vector<std::pair<int, long>> Limits;  // setrlimit resource and value in the child
+    std::vector<std::string> Environment;    // NAME=VALUE added to the environment
+    unsigned TimeoutSeconds = 0;             // a run still going then is killed (SIGALRM)
+};
+RunResult RunMorvelinWith(const std::string& dir, const std::vector<std::string>& args, const RunOptions& options);
 
 // A console whose bytes land in an anonymous file, for checking them exactly.
 // No transcoding and no colour escapes: the bytes are what a pipe would get.
