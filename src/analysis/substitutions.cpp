@@ -20,6 +20,7 @@ SubstitutionTable BuildSubstitutionTable(std::string_view rules) {
         SubstitutionRule& entry = table.Rules[static_cast<std::size_t>(table.RuleCount)];
         entry.From = rule.substr(0, slash);
         entry.To = slash == std::string_view::npos ? std::string_view() : rule.substr(slash + 1);
+        if (!entry.From.Empty()) table.FirstBytes[entry.From.Byte(0)] = true;
         ++table.RuleCount;
         if (table.RuleCount == SubstitutionTable::Capacity) break;
     }
@@ -49,7 +50,10 @@ namespace {
 bool ApplyRulesAndTrace(util::Text& word, const util::Text& original, const SubstitutionTable& table, bool smart,
                         platform::TextFile* trace) {
     bool replaced = false;
-    for (int i = 0; i < table.RuleCount; ++i) {
+    // No rule finds its From in a word without any of their first bytes.
+    bool mayChange = false;
+    for (std::size_t i = 0; i < word.Size() && !mayChange; ++i) mayChange = table.FirstBytes[word.Byte(i)];
+    for (int i = 0; mayChange && i < table.RuleCount; ++i) {
         const SubstitutionRule& rule = table.Rules[static_cast<std::size_t>(i)];
         replaced = ApplySubstitutionRule(word, rule.From, rule.To, smart) || replaced;
     }

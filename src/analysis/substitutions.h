@@ -20,6 +20,9 @@ struct SubstitutionTable {
     static constexpr int Capacity = 20;
     std::array<SubstitutionRule, Capacity> Rules{};
     int RuleCount = 0;
+    // The first bytes of the rules' From texts: a word that holds none of
+    // them is left as it is by every rule.
+    std::array<bool, 256> FirstBytes{};
 };
 
 SubstitutionTable BuildSubstitutionTable(std::string_view rules);

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         console.Flush();
         morvelin::platform::WriteIoStopMessage(stop);
         // Standard output that failed cannot be trusted to carry its own stop line.
-        if (stop.OnStandardOutput) console.Write(morvelin::platform::IoStopMessage(stop));
+        if (stop.OnStandardOutput) console.WriteVerbatim(morvelin::platform::IoStopMessage(stop));
         return stop.Number;
     }
 }
