@@ -20,17 +20,12 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "analysis/analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/word_cache.h"
 #include "dict/affix_table.h"
 #include "platform/text_file.h"
 #include "util/short_string.h"
-
-struct AnalysisResult {
-    Text Root;         // translation(s); empty when the word is not recognised
-    Text PrefixChain;  // "a-b-"
-    Text SuffixChain;  // "-c-d"
-};
 
 // Removes one affix when its kind, text, level and (for a suffix) position
 // mark allow it, and returns what remains of the word (a part of it). A suffix
@@ -39,7 +34,7 @@ struct AnalysisResult {
 std::optional<std::string_view> TryStripAffix(std::string_view word, const AffixEntry& entry,
                                               std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet);
 
-class WordAnalyser {
+class WordAnalyser : public Analyser {
 public:
     // Distinct words whose result is kept; the cache is emptied when it is full.
     static constexpr std::size_t CacheCapacity = WordCache::WordCapacity;
@@ -47,7 +42,7 @@ public:
     // With a trace file (debug mode) every step of the search is written to it.
     WordAnalyser(const RootLookup& lookup, const AffixTable& affixes, TextFile* trace);
 
-    AnalysisResult AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit);
+    AnalysisResult AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
 
     std::size_t CachedWords() const { return cache_.Words(); }
 

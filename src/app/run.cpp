@@ -4,9 +4,11 @@
 #include <memory>
 #include <new>
 
+#include "analysis/best_reading.h"
 #include "analysis/root_lookup.h"
 #include "analysis/substitutions.h"
 #include "analysis/word_analysis.h"
+#include "analysis/word_grammar.h"
 #include "annotate/annotate_text.h"
 #include "app/command_line.h"
 #include "app/errors.h"
@@ -73,8 +75,12 @@ int RunMorvelin(Console& console, const std::vector<std::string>& args) {
     TextFile* trace = settings.DebugMode ? &debugTrace : nullptr;
 
     const RootLookup lookup(roots, *indexes.Roots, config.LinkingVowels, settings.NoCompounds);
-    WordAnalyser analyser(lookup, affixes, trace);
-    RunContext run{console, files, settings, substitutions, analyser, unknownWords, *indexes.Unknown, trace};
+    // The rules' search unless the configuration asks for the grammar mode.
+    const WordGrammar grammar = BuildWordGrammar(affixes, config.LinkingVowels);
+    std::unique_ptr<Analyser> analyser;
+    if (UsesGrammarMode(config)) analyser = std::make_unique<GrammarAnalyser>(lookup, grammar, trace);
+    else analyser = std::make_unique<WordAnalyser>(lookup, affixes, trace);
+    RunContext run{console, files, settings, substitutions, *analyser, unknownWords, *indexes.Unknown, trace};
 
     AnnotateText(run);
 

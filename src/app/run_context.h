@@ -3,8 +3,8 @@
 // the analyser's cache, the unknown-word list and the statistics change.
 #pragma once
 
+#include "analysis/analyser.h"
 #include "analysis/substitutions.h"
-#include "analysis/word_analysis.h"
 #include "annotate/annotate_text.h"
 #include "app/run_settings.h"
 #include "dict/affix_table.h"
@@ -20,7 +20,7 @@ struct RunContext {
     FileUtilities& files;
     const RunSettings& settings;
     const SubstitutionTable& substitutions;
-    WordAnalyser& analyser;
+    Analyser& analyser;  // the rules' search or the grammar mode, as configured
     UnknownWordList& unknownWords;
     const UnknownIndex& unknownIndex;
     TextFile* trace;  // DebugTrace in debug mode, else null

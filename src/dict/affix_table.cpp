@@ -32,6 +32,15 @@ DescriptionText TakeOffDescription(std::string_view& line) {
 
 }  // namespace
 
+std::int16_t ReadAffixWeight(std::string_view line) {
+    const std::size_t hash = line.find('#');
+    if (hash == std::string_view::npos) return 0;
+    std::int16_t weight = 0;
+    for (std::size_t at = hash + 1; at < line.size() && at <= hash + 3 && line[at] >= '0' && line[at] <= '9'; ++at)
+        weight = static_cast<std::int16_t>(weight * 10 + (line[at] - '0'));
+    return weight;
+}
+
 bool IsAllDigits(std::string_view text) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
@@ -47,6 +56,7 @@ void LoadAffixFile(AffixLoader& loader, std::string_view fileName, AffixKind kin
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
         std::string_view rest = line.View();
+        const std::int16_t weight = ReadAffixWeight(rest);
         DescriptionText description = TakeOffDescription(rest);
         rest = DropTrailingBlanksAndTabs(rest);
         if (rest.empty()) continue;  // a comment line
@@ -70,6 +80,7 @@ void LoadAffixFile(AffixLoader& loader, std::string_view fileName, AffixKind kin
         entry.Affix = rest;
         entry.Description = description;
         entry.Kind = kind;
+        entry.Weight = weight;
     }
     file.Close();
 }

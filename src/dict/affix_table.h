@@ -29,6 +29,10 @@ struct AffixEntry {
     std::uint8_t Mark = AffixInner;
     std::uint8_t Kind = SuffixKind;
     std::int16_t Level = 0;
+    // How common the affix is, for the grammar mode's choice among readings:
+    // the digits written right after the line's "#" (#7 causative); 0 without.
+    // The description keeps them, as a loader that knows no weights reads it.
+    std::int16_t Weight = 0;
 };
 
 struct AffixTable {
@@ -65,5 +69,8 @@ void LoadAffixFile(AffixLoader& loader, std::string_view fileName, AffixKind kin
 // Without any mark in the suffix file: the old-format warning, then every
 // stored affix, prefixes included, becomes AffixAny.
 void CheckOldSuffixFormat(AffixLoader& loader);
+// The weight written right after the first "#" of an affix line: up to three
+// digits, no blank between; 0 when the line has none.
+std::int16_t ReadAffixWeight(std::string_view line);
 // True when every byte is a digit 0 to 9 (also for the empty text).
 bool IsAllDigits(std::string_view text);

@@ -14,13 +14,14 @@ struct Setting {
     Text Configuration::*Field;
 };
 
-constexpr std::array<Setting, 6> kSettings = {{
+constexpr std::array<Setting, 7> kSettings = {{
     {"cxefa", &Configuration::MainDictName},
     {"prefiksoj", &Configuration::PrefixDictName},
     {"sufiksoj", &Configuration::SuffixDictName},
     {"aldono", &Configuration::AdditionDictName},
     {"separiloj", &Configuration::LinkingVowels},
     {"substutuoj", &Configuration::SubstitutionRules},
+    {"analizo", &Configuration::AnalysisMode},
 }};
 
 void ApplySetting(Configuration& config, std::string_view key, std::string_view value) {
@@ -32,6 +33,8 @@ void ApplySetting(Configuration& config, std::string_view key, std::string_view 
 }
 
 }  // namespace
+
+bool UsesGrammarMode(const Configuration& config) { return LowerString(config.AnalysisMode) == "gramatiko"; }
 
 Configuration ReadConfiguration(std::string_view configName, FileUtilities& files) {
     Configuration config;

@@ -14,7 +14,12 @@ struct Configuration {
     Text AdditionDictName;                       // key "aldono"; empty: none
     Text LinkingVowels = "aeo";                  // key "separiloj"
     Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substutuoj", lower-cased
+    Text AnalysisMode;                           // key "analizo": "reguloj" (or empty) or "gramatiko"
 };
+
+// Whether the configuration asks for the grammar mode of the analysis (the
+// value gramatiko, in any case); every other value keeps the rules' search.
+bool UsesGrammarMode(const Configuration& config);
 
 // The defaults, then every line of the file named configName that can be
 // applied. A file that cannot be opened leaves the defaults; nothing is shown.

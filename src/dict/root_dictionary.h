@@ -33,7 +33,11 @@ struct RootEntry {
 int CompareRootEntries(const RootEntry& a, const RootEntry& b);
 
 struct RootDictionary {
+#ifdef MORVELIN_MEASURE_ROOT_CAPACITY
+    static constexpr std::size_t Capacity = MORVELIN_MEASURE_ROOT_CAPACITY;  // measurement-only builds
+#else
     static constexpr std::size_t Capacity = 6000;
+#endif
 
     std::uint16_t RootCount() const { return static_cast<std::uint16_t>(Entries.size()); }
     // Positions count from 1.
