@@ -1,35 +1,51 @@
 # The two everyday commands: `make run` annotates the bundled sample with the
-# bundled dictionaries, `make test` builds and runs every test.
+# bundled dictionaries, `make test` builds and runs every test. Both, like
+# `make sanitize` and `make bench`, first install the Debian packages of
+# .ci/packages when one is missing; `make deps` does only that.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 SAMPLE ?= examples/fablo.txt
+# ON turns compiler warnings into errors; on by default under CI=true.
+WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
+PACKAGES := $(shell cat .ci/packages)
 
-.PHONY: all deps build run test sanitize bench clean
+.PHONY: all deps have-deps build run test sanitize bench clean
+# The prerequisites run in the order given: the packages before the build.
+.NOTPARALLEL:
 
 all: build
 
 deps:
 	@bash .ci/install-deps
 
-$(BUILD)/build.ninja: CMakeLists.txt
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+# One dpkg query, silent and quick; the installer runs only when it fails.
+have-deps:
+	@dpkg -s $(PACKAGES) >/dev/null 2>&1 || bash .ci/install-deps
 
-build: deps $(BUILD)/build.ninja
+# Configured once for each WERROR setting; CMake itself notices later edits
+# of CMakeLists.txt.
+$(BUILD)/werror-$(WERROR).stamp:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVELIN_WERROR=$(WERROR)
+	rm -f $(BUILD)/werror-*.stamp
+	touch $@
+
+build: $(BUILD)/werror-$(WERROR).stamp
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: have-deps build
 	cd data && ../$(BUILD)/morvelin ../$(SAMPLE)
 
-test: build
+test: have-deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-sanitize: deps
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELIN_SANITIZE=address,undefined
+sanitize: have-deps
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELIN_SANITIZE=address,undefined \
+	      -DMORVELIN_WERROR=$(WERROR)
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVELIN_BENCH=ON
+bench: have-deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVELIN_BENCH=ON -DMORVELIN_WERROR=$(WERROR)
 	cmake --build build-bench -j $(JOBS)
 
 clean:

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr auto kBanner = "Morvelin, v.1.20, 2002";
+constexpr auto kBanner = "Morvelin, v." MORVELIN_VERSION ", 2002";
 constexpr auto kSizes = Cp866("Размеры словарей: ");
 
 struct SearchIndexes {

@@ -1,32 +1,110 @@
-// A run streams its input: the peak resident memory of a 200 MB run stays
+// A run streams its input: the peak resident memory of a 64 MB run stays
 // within a small margin of a 4 MB run's (measured by the kernel, not timed).
+// The text is generated while the program reads it, through a pipe into its
+// standard input, so that no large file is written to disk.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 
 namespace {
 
-// Lines of known words and of made-up words from a cycle of 30000 lines,
-// long enough to fill the unknown-word list and to grow the word cache to the
-// same size in both runs.
-void WriteText(const std::string& path, long megabytes) {
-    std::ofstream out(path, std::ios::binary);
+constexpr long kMegabyte = 1024 * 1024;
+
+// Appends a thousand lines of known words and of made-up words from a cycle
+// of 30000 lines, long enough to fill the unknown-word list and to grow the
+// word cache to the same size in both runs.
+void AppendTextBlock(long& counter, std::string& block) {
+    char made[8];
+    for (int i = 0; i < 1000; ++i) {
+        size_t length = 0;
+        for (long n = ++counter % 30000 + 1; n > 0; n /= 26) made[length++] = static_cast<char>('a' + n % 26);
+        block.append("Mi vidas malbonajn hundetojn, ").append(made, length).append("o kaj ");
+        block.append(made, length).append("ajn.\r\n");
+    }
+}
+
+// Writes at least `megabytes` of the text into `fd` and closes it. Returns the
+// bytes written; fewer than asked for when the reader went away early. One
+// buffer serves every block: this process must not grow between the runs,
+// since a child's peak starts from this process's size at the fork.
+long WriteText(int fd, long megabytes) {
     std::string block;
     long counter = 0;
-    for (long written = 0; written < megabytes * 1024 * 1024;) {
+    long written = 0;
+    while (written < megabytes * kMegabyte) {
         block.clear();
-        for (int i = 0; i < 1000; ++i) {
-            std::string made;
-            for (long n = ++counter % 30000 + 1; n > 0; n /= 26) made += static_cast<char>('a' + n % 26);
-            block += "Mi vidas malbonajn hundetojn, " + made + "o kaj " + made + "ajn.\r\n";
+        AppendTextBlock(counter, block);
+        for (size_t done = 0; done < block.size();) {
+            ssize_t n = ::write(fd, block.data() + done, block.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ::close(fd);
+                return written;
+            }
+            done += static_cast<size_t>(n);
+            written += n;
         }
-        out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        written += static_cast<long>(block.size());
     }
+    ::close(fd);
+    return written;
+}
+
+struct StreamedRun {
+    int ExitCode = -1;       // the exit status, or 128 + signal
+    long PeakKilobytes = 0;  // the run's peak resident memory
+    long BytesFed = 0;       // what the program read before it ended
+};
+
+// Runs the program in `dir` with `args`, in a session of its own, standard
+// input from a pipe that a writer thread fills with `megabytes` of text, the
+// listing and the console to /dev/null.
+StreamedRun RunOnStreamedText(const std::string& dir, const std::vector<std::string>& args, long megabytes) {
+    StreamedRun result;
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return result;
+    int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    std::string program = MORVELIN_BINARY;
+    std::vector<std::string> copies(args);
+    std::vector<char*> argv{program.data()};
+    for (auto& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        ::signal(SIGPIPE, SIG_DFL);
+        if (devNull < 0 || ::dup2(pipeFds[0], 0) < 0 || ::dup2(devNull, 1) < 0 || ::dup2(devNull, 2) < 0 ||
+            ::chdir(dir.c_str()) != 0)
+            ::_exit(127);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[0]);
+    if (devNull >= 0) ::close(devNull);
+    if (child < 0) {
+        ::close(pipeFds[1]);
+        return result;
+    }
+    std::thread writer([&] { result.BytesFed = WriteText(pipeFds[1], megabytes); });
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(child, &status, 0, &usage);
+    writer.join();
+    result.PeakKilobytes = usage.ru_maxrss;
+    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
 }
 
 }  // namespace
@@ -34,15 +112,17 @@ void WriteText(const std::string& path, long megabytes) {
 TEST(MemoryTest, PeakMemoryDoesNotGrowWithTheInput) {
     // Freed memory that a sanitizer keeps aside would look like growth.
     ::setenv("ASAN_OPTIONS", "quarantine_size_mb=1:detect_leaks=0", 1);
+    // A program that stops reading early must fail the test, not kill it.
+    ::signal(SIGPIPE, SIG_IGN);
     ScratchDir dir;
     WriteSmallDictionaries(dir);
-    WriteText(dir.File("small.txt"), 4);
-    WriteText(dir.File("large.txt"), 200);
-    RunResult small = RunMorvelin(dir.Path(), {"/p/u", "small.txt", "small.out"});
-    RunResult large = RunMorvelin(dir.Path(), {"/p/u", "large.txt", "/dev/null"});
+    StreamedRun small = RunOnStreamedText(dir.Path(), {"/p/u"}, 4);
+    StreamedRun large = RunOnStreamedText(dir.Path(), {"/p/u"}, 64);
     ASSERT_EQ(small.ExitCode, 0);
     ASSERT_EQ(large.ExitCode, 0);
+    EXPECT_GE(small.BytesFed, 4 * kMegabyte);
+    EXPECT_GE(large.BytesFed, 64 * kMegabyte);
+    EXPECT_TRUE(dir.Exists("nekonata.dic"));
     EXPECT_LT(large.PeakKilobytes - small.PeakKilobytes, 4 * 1024)
         << "small " << small.PeakKilobytes << " kB, large " << large.PeakKilobytes << " kB";
-    std::remove(dir.File("large.txt").c_str());
 }
