@@ -118,13 +118,16 @@ void AddAffix(std::vector<GrammarAffix>& affixes, const AffixEntry& entry, Morph
 
 void AddSuffix(std::vector<GrammarAffix>& affixes, const AffixEntry& entry) {
     bool known = false;
+    const bool inner = entry.Mark == AffixInner || entry.Mark == AffixAny;
     for (const KindByText& byText : kSuffixKinds) {
         if (byText.Text != entry.Affix.View()) continue;
-        AddAffix(affixes, entry, byText.Kind);
         known = true;
+        // The country suffix i comes only from a line that lets it stand inside.
+        if (byText.Kind == K::Suffix && !inner) continue;
+        AddAffix(affixes, entry, byText.Kind);
     }
     if (known) return;
-    if (entry.Mark == AffixInner || entry.Mark == AffixAny) AddAffix(affixes, entry, K::Suffix);
+    if (inner) AddAffix(affixes, entry, K::Suffix);
     if (entry.Mark == AffixOuter || entry.Mark == AffixAny) AddAffix(affixes, entry, K::FinalSuffix);
 }
 

@@ -101,8 +101,8 @@ struct WordGrammar {
 };
 
 // Sorts the affixes of the table into morpheme kinds: the endings, j, n and
-// the participles by their text (i is both the verb ending and the country
-// suffix of Franc-i-o); every other suffix is derivational, standing inside
+// the participles by their text (i is the verb ending, and also the country
+// suffix of Franc-i-o when its line lets it stand inside); every other suffix is derivational, standing inside
 // the word when its position mark allows that and ending it when its mark
 // allows that; every prefix is a prefix. Empty affixes are left out.
 WordGrammar BuildWordGrammar(const AffixTable& affixes, std::string_view linkingVowels);

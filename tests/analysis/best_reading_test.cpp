@@ -1,0 +1,266 @@
+// The grammar mode: the readings it chooses for words whose first-found
+// reading is wrong, the non-words it rejects, what the rules' search gives
+// for the same words, the trace, the cache and the bound on the search.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/best_reading.h"
+#include "analysis/word_grammar.h"
+#include "analysis_fixture.h"
+
+namespace {
+
+constexpr std::uint8_t Both = RootWithAffixes | RootAlone;
+
+// Roots chosen so that each word below has a wrong reading besides the right one.
+const std::vector<RootRow> kRoots = {
+    {"antaux", "before", Both}, {"fork", "fork", RootWithAffixes},  {"hund", "dog", RootWithAffixes},
+    {"kant", "sing", RootWithAffixes}, {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both},
+    {"kol", "neck", RootWithAffixes},  {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes},
+    {"mi", "I", Both},                 {"ol", "than", RootAlone},   {"rel", "rail", RootWithAffixes},
+    {"star", "stand", RootWithAffixes}, {"sxip", "ship", RootWithAffixes}, {"tar", "tare", RootWithAffixes},
+    {"tie", "there", Both},            {"vapor", "steam", RootWithAffixes},
+};
+
+// The shipped suffix file's layout in small: marks and levels as there, and
+// weights after "#" for the affixes that compete here.
+std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16_t egWeight) {
+    struct Row {
+        const char* Text;
+        std::uint8_t Kind, Mark;
+        std::int16_t Level, Weight;
+    };
+    const Row rows[] = {
+        {"n", SuffixKind, AffixOuter, 0, 9},  {"j", SuffixKind, AffixAny, 1, 9},   {"o", SuffixKind, AffixInner, 2, 9},
+        {"a", SuffixKind, AffixInner, 2, 9},  {"e", SuffixKind, AffixInner, 2, 9}, {"o", SuffixKind, AffixOuter, 3, 9},
+        {"a", SuffixKind, AffixOuter, 3, 9},  {"e", SuffixKind, AffixOuter, 3, 9}, {"i", SuffixKind, AffixOuter, 3, 9},
+        {"as", SuffixKind, AffixOuter, 3, 9}, {"ant", SuffixKind, AffixInner, 4, 7}, {"at", SuffixKind, AffixInner, 4, 7},
+        {"it", SuffixKind, AffixInner, 4, 7}, {"ig", SuffixKind, AffixInner, 4, 9},
+        {"eg", SuffixKind, AffixInner, 4, egWeight},
+        {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
+        {"mal", PrefixKind, AffixInner, 2, 9}, {"re", PrefixKind, AffixInner, 2, reWeight},
+        {"eks", PrefixKind, AffixInner, 1, 3}, {"ek", PrefixKind, AffixInner, 2, 7},
+        {"for", PrefixKind, AffixInner, 3, 6},
+    };
+    std::vector<AffixEntry> entries;
+    for (const Row& row : rows) {
+        AffixEntry entry;
+        entry.Affix = row.Text;
+        entry.Kind = row.Kind;
+        entry.Mark = row.Mark;
+        entry.Level = row.Level;
+        entry.Weight = row.Weight;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+AffixTable TableOf(const std::vector<AffixEntry>& entries) {
+    AffixTable table;
+    for (const AffixEntry& entry : entries) {
+        table.Entries[static_cast<std::size_t>(table.AffixCount++)] = entry;
+        ++(entry.Kind == SuffixKind ? table.SuffixCount : table.PrefixCount);
+    }
+    return table;
+}
+
+std::string Listing(const AnalysisResult& result) {
+    if (result.Root.Empty()) return "";
+    return result.PrefixChain.Str() + "[" + result.Root.Str() + "]" + result.SuffixChain.Str();
+}
+
+class GrammarModeTest : public ::testing::Test {
+protected:
+    std::string Grammar(const std::string& word) {
+        GrammarAnalyser analyser(lookup, grammar, nullptr);
+        return Listing(analyser.AnalyseWord(word, 0, 0));
+    }
+    std::string Rules(const std::string& word) {
+        WordAnalyser analyser(lookup, affixes, nullptr);
+        return Listing(analyser.AnalyseWord(word, 0, 0));
+    }
+
+    Roots roots{kRoots};
+    RootLookup lookup{roots.Dictionary, roots.Index, "aeo", false};
+    AffixTable affixes = TableOf(SuffixAndPrefixEntries(8, 7));
+    WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
+};
+
+// Each word with its grammar-mode reading and, unchanged, the rules' first
+// reading found (suffixes before prefixes, the first success wins).
+TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
+    struct Case {
+        const char* Word;
+        const char* Grammar;
+        const char* Rules;
+    };
+    const Case cases[] = {
+        // Longer roots: ek-star-i, not eks-tar-i.
+        {"ekstari", "ek-[stand]-i", "eks-[tare]-i"},
+        // Equal length; the more common affix (re before eg).
+        {"relegi", "re-[read]-i", "[rail]-eg-i"},
+        // A participle takes no verb ending: not fork-ant-i.
+        {"forkanti", "for-[sing]-i", "[fork]-ant-i"},
+        // Fewer morphemes: one root koleg, not kol-eg.
+        {"kolegoj", "[colleague]-o-j", "[colleague]-o-j"},
+        // Grammatical words that take j and n themselves.
+        {"kiujn", "[who]-j-n", "[who]-j-n"},
+        {"min", "[I]-n", "[I]-n"},
+        {"tien", "[there]-n", "[there]-n"},
+        // A root usable alone stands bare after a prefix.
+        {"malantaux", "mal-[before]", "mal-[before]"},
+        // Compounds, with and without the linking vowel, and their suffixes.
+        {"vaporsxipo", "[steam~ship]-o", "[steam~ship]-o"},
+        {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
+        // Regular endings, j and n.
+        {"katejn", "", "[cat]-e-j-n"},
+        {"katen", "[cat]-e-n", "[cat]-e-n"},
+        {"katigita", "[cat]-ig-it-a", "[cat]-ig-it-a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Word);
+        EXPECT_EQ(Grammar(c.Word), c.Grammar);
+        EXPECT_EQ(Rules(c.Word), c.Rules);
+    }
+}
+
+// Words that the rules' search accepts and no grammar does.
+TEST_F(GrammarModeTest, RejectsNonWords) {
+    struct Case {
+        const char* Word;
+        const char* Rules;
+    };
+    const Case cases[] = {
+        {"katn", "[cat]-n"},             // n without a vowel before it
+        {"kataoj", "[cat]-a-o-j"},       // two endings
+        {"katatita", "[cat]-at-it-a"},   // two participles
+        {"malkat", "mal-[cat]"},         // a root that takes affixes needs an ending
+        {"mij", "[I]-j"},                // mi takes n, not j
+        {"tiej", "[there]-j"},           // nor does tie
+        {"olkato", "[than~cat]-o"},      // a root that stands alone only is no compound member
+        {"vaporsxip", ""},               // a compound needs its ending
+        {"hundet", ""},                  // a derivational suffix does not end the word
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Word);
+        EXPECT_EQ(Grammar(c.Word), "");
+        EXPECT_EQ(Rules(c.Word), c.Rules);
+    }
+}
+
+// The weights decide between readings that tie on everything else.
+TEST_F(GrammarModeTest, AffixWeightsBreakTies) {
+    const AffixTable egFirst = TableOf(SuffixAndPrefixEntries(5, 8));
+    const WordGrammar egGrammar = BuildWordGrammar(egFirst, "aeo");
+    GrammarAnalyser analyser(lookup, egGrammar, nullptr);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "[rail]-eg-i");
+    EXPECT_EQ(Grammar("relegi"), "re-[read]-i");
+}
+
+TEST_F(GrammarModeTest, ReadingGivesTheMorphemes) {
+    GrammarAnalyser analyser(lookup, grammar, nullptr);
+    const Reading reading = analyser.Read("vaporosxipetojn");
+    std::vector<std::string> parts;
+    for (int i = 0; i < reading.PartCount; ++i)
+        parts.push_back(std::string("vaporosxipetojn").substr(reading.Parts[i].Begin, reading.Parts[i].Length));
+    EXPECT_EQ(parts, (std::vector<std::string>{"vapor", "o", "sxip", "et", "o", "j", "n"}));
+    EXPECT_EQ(reading.Parts[1].Kind, MorphemeKind::Link);
+    EXPECT_EQ(analyser.Read("katn").PartCount, 0);
+    EXPECT_EQ(analyser.Read("").PartCount, 0);
+}
+
+TEST_F(GrammarModeTest, TraceShowsTheReadingsConsideredAndTheChoice) {
+    ScratchDir scratch;
+    TextFile trace;
+    ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
+    GrammarAnalyser analyser(lookup, grammar, &trace);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    EXPECT_EQ(Listing(analyser.AnalyseWord("katn", 0, 0)), "");
+    trace.Close();
+    EXPECT_EQ(scratch.Read("debug.log"),
+              "relegi\r\n"
+              " ? re-[read]-i re'leg'i {0 3 3 17}\r\n"
+              " ? [rail]-eg-i rel'eg'i {0 3 3 16}\r\n"
+              " = re-[read]-i re'leg'i {0 3 3 17}\r\n"
+              "katn\r\n"
+              " = (none)\r\n");
+}
+
+TEST_F(GrammarModeTest, RepeatedWordsComeFromTheCache) {
+    GrammarAnalyser analyser(lookup, grammar, nullptr);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    const std::uint64_t before = lookup.Lookups();
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    EXPECT_EQ(lookup.Lookups(), before);
+    EXPECT_EQ(analyser.CachedWords(), 1u);
+}
+
+// The word of the rules' bound test, "re" x 100, "et" x 27, "o" (255 bytes):
+// each text of the word is looked up at most once per usage, so at most
+// 2 * 16 lookups per position, however many readings the prefixes allow.
+TEST(GrammarModeBound, PathologicalWordNeedsAtMostTwoLookupsPerRootText) {
+    std::string word;
+    for (int i = 0; i < 100; ++i) word += "re";
+    for (int i = 0; i < 27; ++i) word += "et";
+    word += "o";
+    ASSERT_EQ(word.size(), 255u);
+    const Roots roots({{"r", "R", Both}});
+    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const AffixTable affixes = MakeAffixes(
+        {{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
+    const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
+    GrammarAnalyser analyser(lookup, grammar, nullptr);
+    EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
+    EXPECT_LE(lookup.Lookups(), 2u * RootText::Capacity * word.size());
+    EXPECT_GT(lookup.Lookups(), 2u * 100);  // roots were looked up after every prefix
+}
+
+TEST(WordGrammar, SortsAffixesIntoKinds) {
+    const AffixTable table = MakeAffixes({{"o", SuffixKind, AffixInner, 2},
+                                          {"o", SuffixKind, AffixOuter, 3},
+                                          {"i", SuffixKind, AffixOuter, 3},
+                                          {"i", SuffixKind, AffixInner, 4},
+                                          {"ant", SuffixKind, AffixInner, 4},
+                                          {"ist", SuffixKind, AffixInner, 4},
+                                          {"ajn", SuffixKind, AffixAny, 4},
+                                          {"", SuffixKind, AffixAny, 4},
+                                          {"mal", PrefixKind, AffixAny, 2}});
+    const WordGrammar grammar = BuildWordGrammar(table, "o");
+    std::vector<std::pair<std::string, MorphemeKind>> kinds;
+    for (const GrammarAffix& affix : grammar.Affixes) kinds.emplace_back(affix.Text.Str(), affix.Kind);
+    using K = MorphemeKind;
+    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, MorphemeKind>>{{"o", K::NominalEnding},
+                                                                        {"i", K::VerbEnding},
+                                                                        {"i", K::Suffix},
+                                                                        {"ant", K::Participle},
+                                                                        {"ist", K::Suffix},
+                                                                        {"ajn", K::Suffix},
+                                                                        {"ajn", K::FinalSuffix},
+                                                                        {"mal", K::Prefix}}));
+}
+
+TEST(WordGrammar, EveryPointOfTheTableIsReachableAndLeadsToAnEnd) {
+    std::vector<bool> reached(WordPointCount, false), ends(WordPointCount, false);
+    reached[0] = true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const ShapeStep& step : ShapeTable())
+            if (reached[static_cast<int>(step.From)] && !reached[static_cast<int>(step.To)])
+                reached[static_cast<int>(step.To)] = grew = true;
+    }
+    for (int point = 0; point < WordPointCount; ++point) ends[point] = IsAccepting(static_cast<WordPoint>(point));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const ShapeStep& step : ShapeTable())
+            if (ends[static_cast<int>(step.To)] && !ends[static_cast<int>(step.From)])
+                ends[static_cast<int>(step.From)] = grew = true;
+    }
+    for (int point = 0; point < WordPointCount; ++point) {
+        EXPECT_TRUE(reached[point]) << point;
+        EXPECT_TRUE(ends[point]) << point;
+    }
+}
+
+}  // namespace
