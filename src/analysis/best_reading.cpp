@@ -122,6 +122,7 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
                 case RootNeed::AloneAndWithAffixes: fits = found.Alone && found.WithAffixes; break;
                 case RootNeed::PluralAndAccusative: fits = found.Alone && TakesPluralDirectly(root); break;
                 case RootNeed::Accusative: fits = found.Alone && TakesAccusativeDirectly(root); break;
+                case RootNeed::Numeral: fits = found.Alone && IsNumeral(root); break;
                 case RootNeed::None: break;
             }
             if (!fits || (step.To == WordPoint::WholeRoot && position + length != end)) continue;
@@ -139,8 +140,10 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
                              std::uint8_t usage, std::int32_t weight, WordPoint to) {
     ReadingCost cost = At(position, point).Cost;
     ++cost.Morphemes;
-    if (kind == MorphemeKind::Root) cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
-    if (to == WordPoint::Compound) cost.Compound = 1;
+    if (kind == MorphemeKind::Root) {
+        if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
+        cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
+    }
     cost.Weight -= weight;
 
     const int next = position + length;

@@ -23,6 +23,9 @@ constexpr std::array kShapeTable = {
     // A grammatical word that takes j and n itself: kiu-j-n, mi-n, tie-n.
     ShapeStep{P::Start, K::Root, N::PluralAndAccusative, P::TakesPluralAndAccusative},
     ShapeStep{P::Start, K::Root, N::Accusative, P::TakesAccusative},
+    // Two numerals joined stand without an ending: dudek, tricent.
+    ShapeStep{P::Start, K::Root, N::Numeral, P::Numeral},
+    ShapeStep{P::Numeral, K::Root, N::Numeral, P::WholeRoot},
     ShapeStep{P::TakesPluralAndAccusative, K::Plural, N::None, P::Plural},
     ShapeStep{P::TakesPluralAndAccusative, K::Accusative, N::None, P::Accusative},
     ShapeStep{P::TakesAccusative, K::Accusative, N::None, P::Accusative},
@@ -42,6 +45,12 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Derived, K::Participle, N::None, P::Participle},
     ShapeStep{P::Participle, K::Suffix, N::None, P::AfterParticiple},
     ShapeStep{P::AfterParticiple, K::Suffix, N::None, P::AfterParticiple},
+    // ig and igx make a new verb stem, which may take a participle again.
+    ShapeStep{P::Stem, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::Compound, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::Derived, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::Participle, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::AfterParticiple, K::VerbSuffix, N::None, P::Derived},
     // A suffix that its file lets end the word ends it.
     ShapeStep{P::Stem, K::FinalSuffix, N::None, P::Closed},
     ShapeStep{P::Compound, K::FinalSuffix, N::None, P::Closed},
@@ -89,20 +98,25 @@ constexpr std::array<std::string_view, 20> kTakeAccusative = {
 static_assert(std::is_sorted(kTakePluralAndAccusative.begin(), kTakePluralAndAccusative.end()));
 static_assert(std::is_sorted(kTakeAccusative.begin(), kTakeAccusative.end()));
 
+// The numerals that join another to make one word (du-dek, tri-cent).
+constexpr std::array<std::string_view, 12> kNumerals = {"cent", "dek", "du", "kvar", "kvin", "mil",
+                                                        "naux", "ok", "sep", "ses", "tri", "unu"};
+static_assert(std::is_sorted(kNumerals.begin(), kNumerals.end()));
+
 struct KindByText {
     std::string_view Text;
     MorphemeKind Kind;
 };
 
 // The suffixes that the grammar knows by their text.
-constexpr std::array<KindByText, 19> kSuffixKinds = {{
+constexpr std::array<KindByText, 21> kSuffixKinds = {{
     {"o", K::NominalEnding}, {"a", K::NominalEnding}, {"e", K::AdverbEnding},
     {"i", K::VerbEnding},    {"i", K::Suffix},        {"as", K::VerbEnding},
     {"is", K::VerbEnding},   {"os", K::VerbEnding},   {"us", K::VerbEnding},
     {"u", K::VerbEnding},    {"'", K::Elision},       {"j", K::Plural},
     {"n", K::Accusative},    {"ant", K::Participle},  {"int", K::Participle},
     {"ont", K::Participle},  {"at", K::Participle},   {"it", K::Participle},
-    {"ot", K::Participle},
+    {"ot", K::Participle},   {"ig", K::VerbSuffix},   {"igx", K::VerbSuffix},
 }};
 
 // Adds the affix under the kind, or raises the weight of the one already there.
@@ -122,8 +136,9 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const AffixEntry& entry) {
     for (const KindByText& byText : kSuffixKinds) {
         if (byText.Text != entry.Affix.View()) continue;
         known = true;
-        // The country suffix i comes only from a line that lets it stand inside.
-        if (byText.Kind == K::Suffix && !inner) continue;
+        // The derivational i, ig and igx come only from a line that lets
+        // them stand inside.
+        if ((byText.Kind == K::Suffix || byText.Kind == K::VerbSuffix) && !inner) continue;
         AddAffix(affixes, entry, byText.Kind);
     }
     if (known) return;
@@ -146,6 +161,8 @@ bool TakesPluralDirectly(std::string_view root) {
 bool TakesAccusativeDirectly(std::string_view root) {
     return std::binary_search(kTakeAccusative.begin(), kTakeAccusative.end(), root);
 }
+
+bool IsNumeral(std::string_view root) { return std::binary_search(kNumerals.begin(), kNumerals.end(), root); }
 
 WordGrammar BuildWordGrammar(const AffixTable& affixes, std::string_view linkingVowels) {
     WordGrammar grammar;

@@ -4,7 +4,8 @@
 // at an accepting point:
 //
 //   prefixes, then one root or a compound of two (a linking vowel between
-//   them allowed), then derivational suffixes with at most one participle,
+//   them allowed), then derivational suffixes with at most one participle
+//   (another only after ig or igx has made a new verb stem: kon-at-igx-int-a),
 //   then at most one ending (o a e i as is os us u, or the elision '), j only
 //   after o or a, n only after o, a, e or j.
 //
@@ -27,6 +28,7 @@ enum class MorphemeKind : std::uint8_t {
     Root,
     Link,           // the linking vowel between the two roots of a compound
     Suffix,         // a derivational suffix that stands before further suffixes or an ending
+    VerbSuffix,     // ig igx: a derivational suffix that makes a new verb stem
     FinalSuffix,    // a derivational suffix that its file lets end the word
     Participle,     // ant int ont at it ot
     NominalEnding,  // o a
@@ -55,8 +57,9 @@ enum class WordPoint : std::uint8_t {
     WholeRoot,      // the word is a root standing alone (after its prefixes, if any)
     TakesPluralAndAccusative,  // a grammatical word such as kiu, which takes j and n
     TakesAccusative,           // a grammatical word such as mi or tie, which takes n
+    Numeral,                   // a numeral that a second one may join: du-dek, tri-cent
 };
-inline constexpr int WordPointCount = 16;
+inline constexpr int WordPointCount = 17;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {
@@ -66,6 +69,7 @@ enum class RootNeed : std::uint8_t {
     AloneAndWithAffixes,     // both: a bare root after prefixes (malantaux)
     PluralAndAccusative,     // usable alone and listed as taking j and n directly
     Accusative,              // usable alone and listed as taking n directly
+    Numeral,                 // usable alone and listed as a numeral
 };
 
 struct ShapeStep {
@@ -85,6 +89,8 @@ bool IsAccepting(WordPoint point);
 // (kiu-j-n), or n only (mi-n, tie-n); the small table of such words.
 bool TakesPluralDirectly(std::string_view root);
 bool TakesAccusativeDirectly(std::string_view root);
+// Whether the root is a numeral that joins another without an ending (dudek).
+bool IsNumeral(std::string_view root);
 
 // One affix as the grammar sees it: its text, its kind and its weight.
 struct GrammarAffix {

@@ -16,7 +16,7 @@ constexpr std::uint8_t Both = RootWithAffixes | RootAlone;
 
 // Roots chosen so that each word below has a wrong reading besides the right one.
 const std::vector<RootRow> kRoots = {
-    {"antaux", "before", Both}, {"fork", "fork", RootWithAffixes},  {"hund", "dog", RootWithAffixes},
+    {"antaux", "before", Both}, {"dek", "ten", Both}, {"du", "two", Both}, {"fork", "fork", RootWithAffixes},  {"hund", "dog", RootWithAffixes},
     {"kant", "sing", RootWithAffixes}, {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both},
     {"kol", "neck", RootWithAffixes},  {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes},
     {"mi", "I", Both},                 {"ol", "than", RootAlone},   {"rel", "rail", RootWithAffixes},
@@ -118,6 +118,11 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"katejn", "", "[cat]-e-j-n"},
         {"katen", "[cat]-e-n", "[cat]-e-n"},
         {"katigita", "[cat]-ig-it-a", "[cat]-ig-it-a"},
+        // A second participle after ig has made a new verb stem.
+        {"katatigita", "[cat]-at-ig-it-a", "[cat]-at-ig-it-a"},
+        // Two numerals stand together without an ending.
+        {"dudek", "[two~ten]", "[two~ten]"},
+        {"dudeka", "[two~ten]-a", "[two~ten]-a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
@@ -136,6 +141,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"katn", "[cat]-n"},             // n without a vowel before it
         {"kataoj", "[cat]-a-o-j"},       // two endings
         {"katatita", "[cat]-at-it-a"},   // two participles
+        {"katatetita", "[cat]-at-et-it-a"},  // ... also with a suffix between that makes no verb
         {"malkat", "mal-[cat]"},         // a root that takes affixes needs an ending
         {"mij", "[I]-j"},                // mi takes n, not j
         {"tiej", "[there]-j"},           // nor does tie
