@@ -17,26 +17,23 @@
 #include "analysis/word_analysis.h"
 #include "dict/affix_table.h"
 #include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
 #include "platform/text_file.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
 
 namespace {
 
 struct Tables {
     RootDictionary Dictionary;
-    RootIndex Index{Dictionary};
     AffixTable Affixes;
     std::vector<std::string> RootTexts;
 };
 
 void AddAffix(AffixTable& table, const char* text, std::uint8_t kind, std::uint8_t mark, std::int16_t level) {
-    AffixEntry& entry = table.Entries[static_cast<std::size_t>(table.AffixCount++)];
-    entry.Affix = text;
-    entry.Kind = kind;
-    entry.Mark = mark;
-    entry.Level = level;
-    if (kind == SuffixKind) ++table.SuffixCount;
-    else ++table.PrefixCount;
+    table.Add(AffixEntry{text, {}, mark, kind, level});
 }
 
 // 5000 roots of two to four syllables, mostly usable with affixes only; an
@@ -63,13 +60,13 @@ void BuildTables(Tables& tables) {
         const std::uint8_t usage = kind < 8 ? RootWithAffixes : (kind == 8 ? RootAlone : RootWithAffixes | RootAlone);
         std::string translation = "w";
         translation += std::to_string(number++);
-        tables.Dictionary.Storage.push_back(RootEntry{root, translation, usage});
-        tables.Dictionary.Entries.push_back(&tables.Dictionary.Storage.back());
+        tables.Dictionary.Append(RootEntry{root, translation, usage});
         tables.RootTexts.push_back(root);
     }
 
     AffixTable& a = tables.Affixes;
-    for (const char* ending : {"o", "a", "e", "i", "u", "as", "is", "os", "us"}) AddAffix(a, ending, SuffixKind, AffixOuter, 0);
+    for (const char* ending : {"o", "a", "e", "i", "u", "as", "is", "os", "us"})
+        AddAffix(a, ending, SuffixKind, AffixOuter, 0);
     for (const char* ending : {"j", "n"}) AddAffix(a, ending, SuffixKind, AffixAny, 0);
     for (const char* inner : {"ad", "ec", "eg", "et", "ej", "ar", "an", "ul", "in", "ist", "ism", "ebl", "ind", "ig", "igx"})
         AddAffix(a, inner, SuffixKind, AffixInner, 1);
@@ -134,7 +131,7 @@ void BM_AnalyseText(benchmark::State& state) {
     std::vector<Text> text;
     for (int i = 0; i < 300000; ++i) text.emplace_back(vocabulary[rank(random)]);
 
-    const RootLookup lookup(tables.Dictionary, tables.Index, "aeo", false);
+    const RootLookup lookup(tables.Dictionary, "aeo", false);
     std::int64_t recognised = 0;
     for (auto _ : state) {
         WordAnalyser analyser(lookup, tables.Affixes, nullptr);
@@ -151,14 +148,14 @@ void BM_AnalyseNewWords(benchmark::State& state) {
     const Tables& tables = SharedTables();
     std::vector<Text> words;
     for (const std::string& word : BuildVocabulary(tables, 50000, 13)) words.emplace_back(word);
-    const RootLookup lookup(tables.Dictionary, tables.Index, "aeo", false);
+    const RootLookup lookup(tables.Dictionary, "aeo", false);
     for (auto _ : state) {
         WordAnalyser analyser(lookup, tables.Affixes, nullptr);
         for (const Text& word : words) benchmark::DoNotOptimize(analyser.AnalyseWord(word, 0, 0));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
-    state.counters["lookups/word"] =
-        static_cast<double>(lookup.Lookups()) / static_cast<double>(state.iterations() * static_cast<std::int64_t>(words.size()));
+    state.counters["lookups/word"] = static_cast<double>(lookup.Lookups()) /
+                                     static_cast<double>(state.iterations() * static_cast<std::int64_t>(words.size()));
 }
 BENCHMARK(BM_AnalyseNewWords)->Unit(benchmark::kMillisecond);
 
@@ -176,7 +173,7 @@ Text PathologicalWord(int prefixes, int suffixes) {
 void BM_PathologicalWord(benchmark::State& state) {
     const Tables& tables = SharedTables();
     const Text word = PathologicalWord(100, 27);
-    const RootLookup lookup(tables.Dictionary, tables.Index, "aeo", false);
+    const RootLookup lookup(tables.Dictionary, "aeo", false);
     for (auto _ : state) {
         WordAnalyser analyser(lookup, tables.Affixes, nullptr);
         benchmark::DoNotOptimize(analyser.AnalyseWord(word, 0, 0));
@@ -191,7 +188,7 @@ void PathologicalShape(benchmark::State& state, bool literal) {
     const Tables& tables = SharedTables();
     const int k = static_cast<int>(state.range(0));
     const Text word = PathologicalWord(k, k);
-    const RootLookup lookup(tables.Dictionary, tables.Index, "aeo", false);
+    const RootLookup lookup(tables.Dictionary, "aeo", false);
     TextFile trace;
     if (literal && trace.CreateForWriting("/dev/null") != 0) state.SkipWithError("no /dev/null");
     for (auto _ : state) {

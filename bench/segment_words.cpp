@@ -20,12 +20,17 @@
 #include "analysis/root_lookup.h"
 #include "analysis/word_analysis.h"
 #include "analysis/word_grammar.h"
-#include "dict/affix_table.h"
+#include "dict/affix_loader.h"
 #include "dict/configuration.h"
-#include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
+#include "dict/root_loader.h"
 #include "platform/console.h"
-#include "util/file_utils.h"
+#include "platform/file_utils.h"
+#include "util/ascii_case.h"
+
+using namespace morvelin;
+using analysis::GrammarAnalyser;
+using analysis::RootLookup;
+using analysis::WordAnalyser;
 
 namespace {
 
@@ -55,9 +60,9 @@ std::vector<std::string> SplitStem(const RootLookup& lookup, std::string_view st
     return {std::string(stem)};
 }
 
-std::string RulesSegmentation(WordAnalyser& analyser, const RootLookup& lookup, const Text& word,
+std::string RulesSegmentation(WordAnalyser& analyser, const RootLookup& lookup, const util::Text& word,
                               std::string_view linkingVowels) {
-    const AnalysisResult result = analyser.AnalyseWord(word, 0, 0);
+    const analysis::AnalysisResult result = analyser.AnalyseWord(word, 0, 0);
     if (result.Root.Empty()) return {};
     const std::vector<std::string> prefixes = SplitChain(result.PrefixChain);
     const std::vector<std::string> suffixes = SplitChain(result.SuffixChain);
@@ -66,7 +71,7 @@ std::string RulesSegmentation(WordAnalyser& analyser, const RootLookup& lookup, 
     for (const std::string& s : suffixes) back += s.size();
     const std::string_view stem = word.View().substr(front, word.Size() - front - back);
     std::vector<std::string> parts = prefixes;
-    const std::uint8_t usage = prefixes.empty() && suffixes.empty() ? RootAlone : RootWithAffixes;
+    const std::uint8_t usage = prefixes.empty() && suffixes.empty() ? dict::RootAlone : dict::RootWithAffixes;
     const bool compound = result.Root.View().find('~') != std::string_view::npos && lookup.LookupRoot(stem, usage).Empty();
     for (std::string& part : compound ? SplitStem(lookup, stem, usage, linkingVowels) : std::vector{std::string(stem)})
         parts.push_back(part);
@@ -77,10 +82,10 @@ std::string RulesSegmentation(WordAnalyser& analyser, const RootLookup& lookup, 
 }
 
 std::string GrammarSegmentation(GrammarAnalyser& analyser, std::string_view word) {
-    const Reading reading = analyser.Read(word);
+    const analysis::Reading reading = analyser.Read(word);
     std::string joined;
-    for (int i = 0; i < reading.PartCount; ++i) {
-        const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i) {
+        const analysis::ReadingPart& part = reading.Parts[i];
         if (i > 0) joined += '\'';
         joined += word.substr(part.Begin, part.Length);
     }
@@ -94,24 +99,22 @@ int main(int argc, char** argv) {
         std::cerr << "usage: segment_words CONFIG < words > segmentations\n";
         return 2;
     }
-    Console console;
-    FileUtilities files(console);
-    files.QuietFileMessages = true;
-    const Configuration config = ReadConfiguration(argv[1], files);
-    RootDictionary roots;
-    const RootIndex index(roots, 0);
-    LoadRootDictionaries(roots, index, config, files, console);
-    AffixTable affixes;
-    LoadAffixDictionaries(affixes, config, files, console);
-    const RootLookup lookup(roots, index, config.LinkingVowels, false);
-    const WordGrammar grammar = BuildWordGrammar(affixes, config.LinkingVowels);
+    platform::Console console;
+    platform::FileUtilities files(console);
+    const dict::Configuration config = dict::ReadConfiguration(argv[1], files);
+    dict::RootDictionary roots;
+    dict::LoadRootDictionaries(roots, config, files, console);
+    dict::AffixTable affixes;
+    dict::LoadAffixDictionaries(affixes, config, files, console);
+    const RootLookup lookup(roots, config.LinkingVowels, false);
+    const analysis::WordGrammar grammar = analysis::BuildWordGrammar(affixes, config.LinkingVowels);
     WordAnalyser rules(lookup, affixes, nullptr);
     auto grammarAnalyser = std::make_unique<GrammarAnalyser>(lookup, grammar, nullptr);
-    const bool grammarMode = UsesGrammarMode(config);
+    const bool grammarMode = dict::UsesGrammarMode(config);
 
     std::string line;
     while (std::getline(std::cin, line)) {
-        const Text word = LowerString(line);
+        const util::Text word = util::LowerString(line);
         std::cout << line << '\t'
                   << (grammarMode ? GrammarSegmentation(*grammarAnalyser, word)
                                   : RulesSegmentation(rules, lookup, word, config.LinkingVowels))

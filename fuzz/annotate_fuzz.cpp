@@ -1,17 +1,17 @@
 // Fuzz target: the whole annotation of an input (the fuzz bytes after the
-// first, which picks the switches) against a small fixed dictionary set.
-#include "analysis/root_lookup.h"
-#include "analysis/substitutions.h"
-#include "analysis/word_analysis.h"
-#include "annotate/annotate_text.h"
-#include "app/run_context.h"
-#include "dict/affix_table.h"
-#include "dict/configuration.h"
-#include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
+// first, which picks the switches) against a small fixed dictionary set,
+// started as the program starts a run.
+#include "app/start_up.h"
 #include "fuzz_support.h"
 #include "platform/io_error.h"
-#include "unknown/unknown_words.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::unknown;
+using namespace morvelin::analysis;
+using namespace morvelin::annotate;
+using namespace morvelin::app;
 
 namespace {
 
@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     NullConsole console;
     FileUtilities files(console.Get());
-    files.QuietFileMessages = true;
     Configuration config;
     config.MainDictName = roots.Path();
     config.SuffixDictName = suffixes.Path();
@@ -47,23 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.SmartSubstitution = !(flags & 32);
     settings.ShowProgress = flags & 64;
     settings.DebugMode = flags & 128;
+    settings.TraceName = "/dev/null";
 
-    RootDictionary dictionary;
-    RootIndex index(dictionary);
-    LoadRootDictionaries(dictionary, index, config, files, console.Get());
-    AffixTable affixes;
-    LoadAffixDictionaries(affixes, config, files, console.Get());
-    SubstitutionTable substitutions = BuildSubstitutionTable(config.SubstitutionRules);
-
-    TextFile trace;
-    if (settings.DebugMode) trace.CreateForWriting("/dev/null");
-    TextFile* tracePointer = settings.DebugMode ? &trace : nullptr;
-    RootLookup lookup(dictionary, index, config.LinkingVowels, settings.NoCompounds);
-    WordAnalyser analyser(lookup, affixes, tracePointer);
-    UnknownWordList unknownWords;
-    UnknownIndex unknownIndex(unknownWords);
-    RunContext run{console.Get(), files, settings, substitutions, analyser, unknownWords, unknownIndex, tracePointer};
-    RunStatistics statistics = AnnotateText(run);
+    Run run(settings, config, files, console.Get());
+    const RunStatistics statistics = run.AnnotateAndShutDown();
     if (statistics.Recognised + statistics.Unknown != statistics.Total) __builtin_trap();
     if (statistics.DistinctUnknown > UnknownWordList::Capacity) __builtin_trap();
     return 0;

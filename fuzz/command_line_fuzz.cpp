@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/errors.h"
+#include "platform/errors.h"
 #include "fuzz_support.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::annotate;
+using namespace morvelin::app;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text = AsText(data, size);

@@ -11,8 +11,12 @@
 #include "analysis/word_analysis.h"
 #include "dict/affix_table.h"
 #include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
 #include "fuzz_support.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
 
 namespace {
 
@@ -50,26 +54,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int byText = CompareBytes(a.Root, b.Root);
         return byText != 0 ? byText < 0 : a.Usage < b.Usage;
     });
-    for (const RootEntry& root : roots) {
-        dictionary.Storage.push_back(root);
-        dictionary.Entries.push_back(&dictionary.Storage.back());
-    }
-    RootIndex index(dictionary);
+    for (const RootEntry& root : roots) dictionary.Append(root);
 
     AffixTable affixes;
-    affixes.SuffixCount = static_cast<std::int16_t>(bytes.Next() % 5);
-    affixes.PrefixCount = static_cast<std::int16_t>(bytes.Next() % 3);
-    affixes.AffixCount = static_cast<std::int16_t>(affixes.SuffixCount + affixes.PrefixCount);
-    for (int i = 0; i < affixes.AffixCount; ++i) {
-        AffixEntry& entry = affixes.Entries[static_cast<std::size_t>(i)];
+    const unsigned suffixCount = bytes.Next() % 5;
+    const unsigned affixCount = suffixCount + bytes.Next() % 3;
+    for (unsigned i = 0; i < affixCount; ++i) {
+        AffixEntry entry;
         entry.Affix = RootText(bytes.Letters(2));
-        entry.Kind = i < affixes.SuffixCount ? SuffixKind : PrefixKind;
+        entry.Kind = i < suffixCount ? SuffixKind : PrefixKind;
         entry.Level = static_cast<std::int16_t>(bytes.Next() % 4);
         entry.Mark = static_cast<std::uint8_t>(bytes.Next() % 3);
+        affixes.Add(entry);
     }
     const bool noCompounds = bytes.Next() % 2;
 
-    RootLookup lookup(dictionary, index, "aeo", noCompounds);
+    RootLookup lookup(dictionary, "aeo", noCompounds);
     WordAnalyser remembering(lookup, affixes, nullptr);
     TextFile trace;
     trace.CreateForWriting("/dev/null");

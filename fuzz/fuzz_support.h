@@ -14,37 +14,30 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/fd.h"
 
 class MemoryFile {
 public:
     explicit MemoryFile(std::string_view bytes) : fd_(::memfd_create("fuzz", 0)) {
-        std::size_t done = 0;
-        while (fd_ >= 0 && done < bytes.size()) {
-            ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        path_ = "/proc/self/fd/" + std::to_string(fd_);
+        if (fd_.Valid()) morvelin::platform::WriteAll(fd_.Get(), bytes);
+        path_ = "/proc/self/fd/" + std::to_string(fd_.Get());
     }
-    ~MemoryFile() { ::close(fd_); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
     const std::string& Path() const { return path_; }
 
 private:
-    int fd_;
+    morvelin::platform::Fd fd_;
     std::string path_;
 };
 
 class NullConsole {
 public:
-    NullConsole() : fd_(::open("/dev/null", O_WRONLY | O_CLOEXEC)), console_(fd_, false, false) {}
-    ~NullConsole() { ::close(fd_); }
-    Console& Get() { return console_; }
+    NullConsole()
+        : fd_(morvelin::platform::Fd::Open("/dev/null", O_WRONLY | O_CLOEXEC)), console_(fd_.Get(), false, false) {}
+    morvelin::platform::Console& Get() { return console_; }
 
 private:
-    int fd_;
-    Console console_;
+    morvelin::platform::Fd fd_;  // declared first: closed after the console
+    morvelin::platform::Console console_;
 };
 
 // The two files of a loader target: the input up to its first form feed, and the rest.

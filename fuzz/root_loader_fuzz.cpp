@@ -1,10 +1,14 @@
 // Fuzz target: the root dictionary loader, main and addition file (the input
 // is split at its first form feed).
-#include "app/errors.h"
+#include "platform/errors.h"
 #include "dict/configuration.h"
 #include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
+#include "dict/root_loader.h"
 #include "fuzz_support.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [first, second] = SplitAtFormFeed(AsText(data, size));
@@ -15,11 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config.AdditionDictName = addition.Path();
     NullConsole console;
     FileUtilities files(console.Get());
-    files.QuietFileMessages = true;
     RootDictionary dictionary;
-    RootIndex index(dictionary);
     try {
-        LoadRootDictionaries(dictionary, index, config, files, console.Get());
+        LoadRootDictionaries(dictionary, config, files, console.Get());
     } catch (const FatalStop&) {
         // "too long a dictionary" is an expected end
     }

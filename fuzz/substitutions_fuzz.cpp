@@ -3,6 +3,10 @@
 #include "analysis/substitutions.h"
 #include "fuzz_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::analysis;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text = AsText(data, size);
     std::size_t cut = text.find('\n');

@@ -6,10 +6,12 @@
 
 #include "util/short_string.h"
 
+namespace morvelin::analysis {
+
 struct AnalysisResult {
-    Text Root;         // translation(s); empty when the word is not recognised
-    Text PrefixChain;  // "a-b-"
-    Text SuffixChain;  // "-c-d"
+    util::Text Root;         // translation(s); empty when the word is not recognised
+    util::Text PrefixChain;  // "a-b-"
+    util::Text SuffixChain;  // "-c-d"
 };
 
 class Analyser {
@@ -19,5 +21,7 @@ public:
     // The analysis of one word, lower-cased and with its spellings substituted;
     // the limits are the lowest levels of prefixes and suffixes that may be
     // removed (the annotation passes 0 and 0).
-    virtual AnalysisResult AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) = 0;
+    virtual AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) = 0;
 };
+
+}  // namespace morvelin::analysis

@@ -10,6 +10,8 @@
 
 #include "dict/root_dictionary.h"
 
+namespace morvelin::analysis {
+
 namespace {
 
 // The steps of the shape table grouped by the point they leave from.
@@ -37,12 +39,12 @@ bool IsSuffixSide(MorphemeKind kind) {
 
 }  // namespace
 
-GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, TextFile* trace)
+GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, platform::TextFile* trace)
     : lookup_(lookup), grammar_(grammar), trace_(trace) {}
 
-AnalysisResult GrammarAnalyser::AnalyseWord(const Text& word, std::int16_t, std::int16_t) {
+AnalysisResult GrammarAnalyser::AnalyseWord(const util::Text& word, std::int16_t, std::int16_t) {
     if (WordCache::Entry hit; trace_ == nullptr && cache_.Find(word, hit))
-        return {Text(hit.Root), Text(hit.PrefixChain), Text(hit.SuffixChain)};
+        return {util::Text(hit.Root), util::Text(hit.PrefixChain), util::Text(hit.SuffixChain)};
 
     if (trace_ != nullptr) trace_->WriteLine(word);
     const Reading reading = Read(word);
@@ -95,7 +97,7 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
             StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, step.To);
     }
     for (const GrammarAffix& affix : grammar_.Affixes) {
-        if (rest.front() != affix.Text.Front() || !rest.starts_with(affix.Text.View())) continue;
+        if (rest.front() != affix.Text[0] || !rest.starts_with(affix.Text.View())) continue;
         for (const ShapeStep& step : steps) {
             if (step.Kind != affix.Kind) continue;
             StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Weight, step.To);
@@ -108,7 +110,7 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
 void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint point) {
     FindRootsAt(word, position);
     const int end = static_cast<int>(word.size());
-    const int longest = std::min(static_cast<int>(RootText::Capacity), end - position);
+    const int longest = std::min(static_cast<int>(util::RootText::Capacity), end - position);
     for (int length = 1; length <= longest; ++length) {
         const RootFound found = rootsHere_[static_cast<std::size_t>(length)];
         if (!found.Alone && !found.WithAffixes) continue;
@@ -127,8 +129,8 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
             }
             if (!fits || (step.To == WordPoint::WholeRoot && position + length != end)) continue;
             const std::uint8_t usage = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::AloneAndWithAffixes
-                                           ? RootWithAffixes
-                                           : RootAlone;
+                                           ? dict::RootWithAffixes
+                                           : dict::RootAlone;
             StepTo(word, position, point, length, MorphemeKind::Root, usage, 0, step.To);
         }
     }
@@ -162,11 +164,11 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
 void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
     if (rootsPosition_ == position) return;
     rootsPosition_ = position;
-    const int longest = std::min(static_cast<int>(RootText::Capacity), static_cast<int>(word.size()) - position);
+    const int longest = std::min(static_cast<int>(util::RootText::Capacity), static_cast<int>(word.size()) - position);
     for (int length = 1; length <= longest; ++length) {
         const std::string_view text = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
-        rootsHere_[static_cast<std::size_t>(length)] = {!lookup_.LookupRoot(text, RootAlone).Empty(),
-                                                        !lookup_.LookupRoot(text, RootWithAffixes).Empty()};
+        rootsHere_[static_cast<std::size_t>(length)] = {!lookup_.LookupRoot(text, dict::RootAlone).Empty(),
+                                                        !lookup_.LookupRoot(text, dict::RootWithAffixes).Empty()};
     }
 }
 
@@ -211,7 +213,7 @@ AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading
 // weight}.
 void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Reading& reading) {
     const AnalysisResult form = ListingForm(word, reading);
-    Text line = " ";
+    util::Text line = " ";
     line += mark;
     line += ' ';
     line += form.PrefixChain.View();
@@ -236,3 +238,5 @@ void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Readi
     line += '}';
     trace_->WriteLine(line);
 }
+
+}  // namespace morvelin::analysis

@@ -22,6 +22,8 @@
 #include "platform/text_file.h"
 #include "util/short_string.h"
 
+namespace morvelin::analysis {
+
 // How a reading compares with another: lower is better, field by field.
 struct ReadingCost {
     std::int16_t Compound = 0;     // 1 for a compound
@@ -41,7 +43,7 @@ struct ReadingPart {
 
 // A reading: its morphemes in word order. Empty when the word has none.
 struct Reading {
-    std::array<ReadingPart, Text::Capacity> Parts{};
+    std::array<ReadingPart, util::Text::Capacity> Parts{};
     int PartCount = 0;
     ReadingCost Cost;
 };
@@ -49,11 +51,11 @@ struct Reading {
 class GrammarAnalyser : public Analyser {
 public:
     // With a trace file every reading considered and the one chosen are written to it.
-    GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, TextFile* trace);
+    GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, platform::TextFile* trace);
 
     // The analysis in the listing's form. The limits play no part: the
     // grammar, not the levels, orders the affixes.
-    AnalysisResult AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
+    AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
 
     // The best reading of the word (never cached, never traced).
     Reading Read(std::string_view word);
@@ -95,9 +97,11 @@ private:
 
     const RootLookup& lookup_;
     const WordGrammar& grammar_;
-    TextFile* trace_;
-    std::array<std::array<Cell, WordPointCount>, Text::Capacity + 1> cells_{};
-    std::array<RootFound, RootText::Capacity + 1> rootsHere_{};  // by length, for the position searched
+    platform::TextFile* trace_;
+    std::array<std::array<Cell, WordPointCount>, util::Text::Capacity + 1> cells_{};
+    std::array<RootFound, util::RootText::Capacity + 1> rootsHere_{};  // by length, for the position searched
     int rootsPosition_ = -1;
     WordCache cache_;
 };
+
+}  // namespace morvelin::analysis

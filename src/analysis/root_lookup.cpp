@@ -3,26 +3,28 @@
 // first letter.
 #include "analysis/root_lookup.h"
 
+namespace morvelin::analysis {
+
 namespace {
 
 constexpr std::uint8_t AnyUsage = 255;  // shares a bit with every loaded entry
 
 }  // namespace
 
-Text RootLookup::LookupRoot(std::string_view text, std::uint8_t usage) const {
+util::Text RootLookup::LookupRoot(std::string_view text, std::uint8_t usage) const {
     ++lookups_;
-    RootEntry key;
-    key.Root = RootText(text);
+    dict::RootEntry key;
+    key.Root = util::RootText(text);
     key.Usage = usage;
-    const std::int16_t position = FindRootPosition(index_, key.Root, usage);
+    const std::int16_t position = dictionary_.Find(key.Root, usage);
     if (position <= 0 || dictionary_.RootCount() == 0) return {};
     // Only the entry the search returned is compared, never its neighbours.
-    const RootEntry& entry = dictionary_.At(position);
-    if (CompareRootEntries(entry, key) != 0) return {};
-    return Text(entry.Translation);
+    const dict::RootEntry& entry = dictionary_.At(position);
+    if (dict::CompareRootEntries(entry, key) != 0) return {};
+    return util::Text(entry.Translation);
 }
 
-Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const {
+util::Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const {
     if (word.empty()) return {};
     const char first = word.front();
     const auto firstByte = static_cast<unsigned char>(first);
@@ -31,12 +33,12 @@ Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const 
     // Start one entry before the roots that begin with the first letter: the
     // search for the letter alone lands on the last entry before them, or on
     // a one-letter root equal to it, which then moves the start back by one.
-    int start = FindRootPosition(index_, std::string_view(&first, 1), AnyUsage);
+    int start = dictionary_.Find(std::string_view(&first, 1), AnyUsage);
     if (start == 0) start = 1;
     else if (start > 1 && dictionary_.At(start).Root.StartsWith(std::string_view(&first, 1))) --start;
 
     for (int position = start; position <= count; ++position) {
-        const RootEntry& entry = dictionary_.At(position);
+        const dict::RootEntry& entry = dictionary_.At(position);
         if (entry.Root.Empty()) continue;
         if (entry.Root.Byte(0) > firstByte) return {};
         // All roots met here begin with the word's letter; the second byte
@@ -49,13 +51,13 @@ Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const 
         // fit the request. One linking vowel is skipped only when the plain
         // remainder is no root.
         std::string_view rest = word.substr(root.size());
-        Text second = LookupRoot(rest, usage);
+        util::Text second = LookupRoot(rest, usage);
         if (second.Empty() && !rest.empty() && linkingVowels_.View().find(rest.front()) != std::string_view::npos) {
             rest.remove_prefix(1);
             second = LookupRoot(rest, usage);
         }
         if (!second.Empty()) {
-            Text compound(entry.Translation);
+            util::Text compound(entry.Translation);
             compound += '~';
             compound += second.View();
             return compound;
@@ -64,8 +66,10 @@ Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const 
     return {};
 }
 
-Text RootLookup::LookupRootOrCompound(std::string_view word, std::uint8_t usage) const {
-    Text translation = LookupRoot(word, usage);
+util::Text RootLookup::LookupRootOrCompound(std::string_view word, std::uint8_t usage) const {
+    util::Text translation = LookupRoot(word, usage);
     if (translation.Empty() && !noCompounds_) translation = SplitCompound(word, usage);
     return translation;
 }
+
+}  // namespace morvelin::analysis

@@ -8,23 +8,23 @@
 #include <string_view>
 
 #include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
 #include "util/short_string.h"
+
+namespace morvelin::analysis {
 
 class RootLookup {
 public:
-    RootLookup(const RootDictionary& dictionary, const RootIndex& index, std::string_view linkingVowels,
-               bool noCompounds)
-        : dictionary_(dictionary), index_(index), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
+    RootLookup(const dict::RootDictionary& dictionary, std::string_view linkingVowels, bool noCompounds)
+        : dictionary_(dictionary), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
 
     // The translation of the entry that the binary search finds for the text
     // (its first 16 bytes) when that entry shares a usage bit with the request.
-    Text LookupRoot(std::string_view text, std::uint8_t usage) const;
+    util::Text LookupRoot(std::string_view text, std::uint8_t usage) const;
     // "FIRST~SECOND": any root that begins the word, then the rest of the word
     // (or the rest after one linking vowel) as a root of the requested usage.
-    Text SplitCompound(std::string_view word, std::uint8_t usage) const;
+    util::Text SplitCompound(std::string_view word, std::uint8_t usage) const;
     // LookupRoot, then SplitCompound unless compounds are switched off.
-    Text LookupRootOrCompound(std::string_view word, std::uint8_t usage) const;
+    util::Text LookupRootOrCompound(std::string_view word, std::uint8_t usage) const;
 
     bool NoCompounds() const { return noCompounds_; }
 
@@ -32,9 +32,10 @@ public:
     std::uint64_t Lookups() const { return lookups_; }
 
 private:
-    const RootDictionary& dictionary_;
-    const RootIndex& index_;
-    Text linkingVowels_;
+    const dict::RootDictionary& dictionary_;
+    util::Text linkingVowels_;
     bool noCompounds_;
     mutable std::uint64_t lookups_ = 0;
 };
+
+}  // namespace morvelin::analysis

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace morvelin::analysis {
+
 SubstitutionTable BuildSubstitutionTable(std::string_view rules) {
     SubstitutionTable table;
     std::string_view rest = rules;
@@ -22,7 +24,7 @@ SubstitutionTable BuildSubstitutionTable(std::string_view rules) {
     return table;
 }
 
-bool ApplySubstitutionRule(Text& word, std::string_view from, std::string_view to, bool smart) {
+bool ApplySubstitutionRule(util::Text& word, std::string_view from, std::string_view to, bool smart) {
     if (from.empty()) return false;
     bool replaced = false;
     std::size_t scanStart = 0;
@@ -39,8 +41,8 @@ bool ApplySubstitutionRule(Text& word, std::string_view from, std::string_view t
     }
 }
 
-bool ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, TextFile* trace) {
-    Text original;
+bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace) {
+    util::Text original;
     if (trace != nullptr) original = word;
     bool replaced = false;
     for (int i = 0; i < table.RuleCount; ++i) {
@@ -55,3 +57,5 @@ bool ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, 
     }
     return replaced;
 }
+
+}  // namespace morvelin::analysis

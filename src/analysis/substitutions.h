@@ -9,9 +9,11 @@
 #include "platform/text_file.h"
 #include "util/short_string.h"
 
+namespace morvelin::analysis {
+
 struct SubstitutionRule {
-    RuleText From;
-    RuleText To;
+    util::RuleText From;
+    util::RuleText To;
 };
 
 struct SubstitutionTable {
@@ -25,8 +27,10 @@ SubstitutionTable BuildSubstitutionTable(std::string_view rules);
 // Rewrites every occurrence of from by to; with smart set, an occurrence that
 // already reads as to ends the rule for the word. True when anything was
 // replaced.
-bool ApplySubstitutionRule(Text& word, std::string_view from, std::string_view to, bool smart);
+bool ApplySubstitutionRule(util::Text& word, std::string_view from, std::string_view to, bool smart);
 
 // Applies every rule in table order. With a trace file, a changed word leaves
 // the line "OLD -> NEW" in it. True when any rule replaced anything.
-bool ApplySubstitutions(Text& word, const SubstitutionTable& table, bool smart, TextFile* trace);
+bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace);
+
+}  // namespace morvelin::analysis

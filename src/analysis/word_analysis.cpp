@@ -6,15 +6,17 @@
 
 #include <utility>
 
+namespace morvelin::analysis {
+
 namespace {
 
 // Whether a suffix's position mark lets it be removed: AffixOuter only as the
 // word-final suffix, AffixInner only further in, AffixAny anywhere.
 bool MarkAllows(std::uint8_t mark, bool noSuffixYet) {
     switch (mark) {
-        case AffixAny: return true;
-        case AffixOuter: return noSuffixYet;
-        case AffixInner: return !noSuffixYet;
+        case dict::AffixAny: return true;
+        case dict::AffixOuter: return noSuffixYet;
+        case dict::AffixInner: return !noSuffixYet;
         default: return false;
     }
 }
@@ -25,11 +27,11 @@ constexpr std::size_t KeptFailedBuckets = 1024;
 
 }  // namespace
 
-std::optional<std::string_view> TryStripAffix(std::string_view word, const AffixEntry& entry,
+std::optional<std::string_view> TryStripAffix(std::string_view word, const dict::AffixEntry& entry,
                                               std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet) {
     const std::string_view affix = entry.Affix.View();
     if (affix.empty()) return std::nullopt;  // it would match every word without shortening it
-    if (entry.Kind == SuffixKind) {
+    if (entry.Kind == dict::SuffixKind) {
         if (!word.ends_with(affix) || entry.Level < suffixLimit || !MarkAllows(entry.Mark, noSuffixYet))
             return std::nullopt;
         return word.substr(0, word.size() - affix.size());
@@ -38,17 +40,17 @@ std::optional<std::string_view> TryStripAffix(std::string_view word, const Affix
     return word.substr(affix.size());
 }
 
-WordAnalyser::WordAnalyser(const RootLookup& lookup, const AffixTable& affixes, TextFile* trace)
+WordAnalyser::WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace)
     : lookup_(lookup), affixes_(affixes), trace_(trace) {}
 
 // Without a trace the result depends only on the word and the two limits (the
 // tables are read-only): a repeated word (with both limits 0, as the
 // annotation asks) is answered from the bounded cache. With a trace every word
 // is searched and written out again.
-AnalysisResult WordAnalyser::AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) {
+AnalysisResult WordAnalyser::AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) {
     const bool cached = trace_ == nullptr && PrefixLimit == 0 && SuffixLimit == 0;
     if (WordCache::Entry hit; cached && cache_.Find(word, hit))
-        return {Text(hit.Root), Text(hit.PrefixChain), Text(hit.SuffixChain)};
+        return {util::Text(hit.Root), util::Text(hit.PrefixChain), util::Text(hit.SuffixChain)};
 
     AnalysisResult result;
     traceIndent_.Clear();
@@ -63,14 +65,14 @@ AnalysisResult WordAnalyser::AnalyseWord(const Text& word, std::int16_t PrefixLi
 
 // The word itself is tried first (as a root usable alone while nothing has
 // been removed); then StripFurther removes one more affix.
-Text WordAnalyser::StripAffixes(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
-                                std::int16_t suffixLimit, bool exactOnly) {
+util::Text WordAnalyser::StripAffixes(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
+                                      std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly) {
     if (trace_ != nullptr) {
         WriteWordLine(word, prefixChain, suffixChain, exactOnly);
         traceIndent_ = " ";
     }
     const bool untouched = prefixChain.Empty() && suffixChain.Empty();
-    Text root = LookupStem(word, untouched ? RootAlone : RootWithAffixes, exactOnly);
+    util::Text root = LookupStem(word, untouched ? dict::RootAlone : dict::RootWithAffixes, exactOnly);
     if (!root.Empty()) {
         if (trace_ != nullptr) WriteRootLine(root, prefixChain, suffixChain);
         return root;
@@ -83,29 +85,29 @@ Text WordAnalyser::StripAffixes(std::string_view word, Text& prefixChain, Text& 
 // success. Without a trace a state that failed before is not searched again,
 // and a remainder whose lookup was just made goes straight to StripFurther
 // (its own lookup would be the same one, with RootWithAffixes).
-Text WordAnalyser::StripFurther(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
-                                std::int16_t suffixLimit, bool exactOnly) {
+util::Text WordAnalyser::StripFurther(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
+                                      std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly) {
     const bool remember = trace_ == nullptr;
     const bool noSuffixYet = suffixChain.Empty();
     const bool untouched = noSuffixYet && prefixChain.Empty();
     const SearchState state = StateOf(word, prefixLimit, suffixLimit, noSuffixYet, untouched, exactOnly);
     if (remember && failed_.contains(state)) return {};
 
-    for (int position = 1; position <= affixes_.AffixCount; ++position) {
-        const AffixEntry& entry = affixes_.At(position);
+    for (int position = 1; position <= affixes_.Count(); ++position) {
+        const dict::AffixEntry& entry = affixes_.At(position);
         const std::optional<std::string_view> rest =
             TryStripAffix(word, entry, prefixLimit, suffixLimit, noSuffixYet);
         if (!rest || rest->empty()) continue;
 
-        const bool suffix = entry.Kind == SuffixKind;
+        const bool suffix = entry.Kind == dict::SuffixKind;
         const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
         const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
         if (remember && failed_.contains(StateOf(*rest, deeperPrefixLimit, deeperSuffixLimit,
                                                  noSuffixYet && !suffix, false, exactOnly)))
             continue;
 
-        Text trialPrefixChain = prefixChain;
-        Text trialSuffixChain = suffixChain;
+        util::Text trialPrefixChain = prefixChain;
+        util::Text trialSuffixChain = suffixChain;
         if (suffix) {
             trialSuffixChain = "-";
             trialSuffixChain += entry.Affix.View();
@@ -115,7 +117,7 @@ Text WordAnalyser::StripFurther(std::string_view word, Text& prefixChain, Text& 
             trialPrefixChain += '-';
         }
 
-        Text root = LookupStem(*rest, RootWithAffixes, exactOnly);
+        util::Text root = LookupStem(*rest, dict::RootWithAffixes, exactOnly);
         if (!root.Empty()) {
             prefixChain = trialPrefixChain;
             suffixChain = trialSuffixChain;
@@ -139,7 +141,7 @@ Text WordAnalyser::StripFurther(std::string_view word, Text& prefixChain, Text& 
     return {};
 }
 
-Text WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const {
+util::Text WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const {
     return exactOnly ? lookup_.LookupRoot(stem, usage) : lookup_.LookupRootOrCompound(stem, usage);
 }
 
@@ -156,9 +158,9 @@ WordAnalyser::SearchState WordAnalyser::StateOf(std::string_view stem, std::int1
                       (static_cast<std::uint64_t>(exactLookups) << 34)};
 }
 
-void WordAnalyser::WriteWordLine(std::string_view word, const Text& prefixChain, const Text& suffixChain,
+void WordAnalyser::WriteWordLine(std::string_view word, const util::Text& prefixChain, const util::Text& suffixChain,
                                  bool exactOnly) {
-    Text line = traceIndent_;
+    util::Text line = traceIndent_;
     if (!exactOnly) line += '~';
     line += prefixChain.View();
     line += word;
@@ -166,8 +168,8 @@ void WordAnalyser::WriteWordLine(std::string_view word, const Text& prefixChain,
     trace_->WriteLine(line);
 }
 
-void WordAnalyser::WriteRootLine(const Text& root, const Text& prefixChain, const Text& suffixChain) {
-    Text line = traceIndent_;
+void WordAnalyser::WriteRootLine(const util::Text& root, const util::Text& prefixChain, const util::Text& suffixChain) {
+    util::Text line = traceIndent_;
     line += prefixChain.View();
     line += '[';
     line += root.View();
@@ -180,3 +182,5 @@ void WordAnalyser::ForgetFailedStates() {
     if (failed_.bucket_count() > KeptFailedBuckets) failed_ = {};
     else failed_.clear();
 }
+
+}  // namespace morvelin::analysis

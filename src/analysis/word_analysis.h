@@ -27,11 +27,13 @@
 #include "platform/text_file.h"
 #include "util/short_string.h"
 
+namespace morvelin::analysis {
+
 // Removes one affix when its kind, text, level and (for a suffix) position
 // mark allow it, and returns what remains of the word (a part of it). A suffix
 // marked AffixOuter can only be the word-final one (noSuffixYet), one marked
 // AffixInner only one further in; an entry with an empty affix never matches.
-std::optional<std::string_view> TryStripAffix(std::string_view word, const AffixEntry& entry,
+std::optional<std::string_view> TryStripAffix(std::string_view word, const dict::AffixEntry& entry,
                                               std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet);
 
 class WordAnalyser : public Analyser {
@@ -40,9 +42,9 @@ public:
     static constexpr std::size_t CacheCapacity = WordCache::WordCapacity;
 
     // With a trace file (debug mode) every step of the search is written to it.
-    WordAnalyser(const RootLookup& lookup, const AffixTable& affixes, TextFile* trace);
+    WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace);
 
-    AnalysisResult AnalyseWord(const Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
+    AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
 
     std::size_t CachedWords() const { return cache_.Words(); }
 
@@ -62,22 +64,25 @@ private:
         }
     };
 
-    Text StripAffixes(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
-                      std::int16_t suffixLimit, bool exactOnly);
-    Text StripFurther(std::string_view word, Text& prefixChain, Text& suffixChain, std::int16_t prefixLimit,
-                      std::int16_t suffixLimit, bool exactOnly);
-    Text LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const;
+    util::Text StripAffixes(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
+                            std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
+    util::Text StripFurther(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
+                            std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
+    util::Text LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const;
     SearchState StateOf(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet,
                         bool untouched, bool exactOnly) const;
-    void WriteWordLine(std::string_view word, const Text& prefixChain, const Text& suffixChain, bool exactOnly);
-    void WriteRootLine(const Text& root, const Text& prefixChain, const Text& suffixChain);
+    void WriteWordLine(std::string_view word, const util::Text& prefixChain, const util::Text& suffixChain,
+                       bool exactOnly);
+    void WriteRootLine(const util::Text& root, const util::Text& prefixChain, const util::Text& suffixChain);
     void ForgetFailedStates();
 
     const RootLookup& lookup_;
-    const AffixTable& affixes_;
-    TextFile* trace_;
-    MarkText traceIndent_;
+    const dict::AffixTable& affixes_;
+    platform::TextFile* trace_;
+    util::MarkText traceIndent_;
 
     std::unordered_set<SearchState, SearchStateHash> failed_;  // states of this word that failed
     WordCache cache_;  // results of words analysed with both limits 0
 };
+
+}  // namespace morvelin::analysis

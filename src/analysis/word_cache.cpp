@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+namespace morvelin::analysis {
+
 namespace {
 
 // Appends a text as its length byte and its bytes (texts hold at most 255).
 void AppendField(std::string& arena, std::string_view text) {
-    text = text.substr(0, Text::Capacity);
+    text = text.substr(0, util::Text::Capacity);
     arena.push_back(static_cast<char>(static_cast<unsigned char>(text.size())));
     arena.append(text);
 }
@@ -61,3 +63,5 @@ void WordCache::Clear() {
     arena_.clear();
     words_ = 0;
 }
+
+}  // namespace morvelin::analysis

@@ -14,6 +14,8 @@
 
 #include "util/short_string.h"
 
+namespace morvelin::analysis {
+
 class WordCache {
 public:
     static constexpr std::size_t WordCapacity = 65536;
@@ -45,3 +47,5 @@ private:
     std::string arena_;                 // records: length byte and bytes of key, root, prefixes, suffixes
     std::size_t words_ = 0;
 };
+
+}  // namespace morvelin::analysis

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace morvelin::analysis {
+
 namespace {
 
 using K = MorphemeKind;
@@ -120,7 +122,7 @@ constexpr std::array<KindByText, 21> kSuffixKinds = {{
 }};
 
 // Adds the affix under the kind, or raises the weight of the one already there.
-void AddAffix(std::vector<GrammarAffix>& affixes, const AffixEntry& entry, MorphemeKind kind) {
+void AddAffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry, MorphemeKind kind) {
     for (GrammarAffix& known : affixes) {
         if (known.Text == entry.Affix && known.Kind == kind) {
             known.Weight = std::max(known.Weight, entry.Weight);
@@ -130,9 +132,9 @@ void AddAffix(std::vector<GrammarAffix>& affixes, const AffixEntry& entry, Morph
     affixes.push_back({entry.Affix, kind, entry.Weight});
 }
 
-void AddSuffix(std::vector<GrammarAffix>& affixes, const AffixEntry& entry) {
+void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry) {
     bool known = false;
-    const bool inner = entry.Mark == AffixInner || entry.Mark == AffixAny;
+    const bool inner = entry.Mark == dict::AffixInner || entry.Mark == dict::AffixAny;
     for (const KindByText& byText : kSuffixKinds) {
         if (byText.Text != entry.Affix.View()) continue;
         known = true;
@@ -143,7 +145,7 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const AffixEntry& entry) {
     }
     if (known) return;
     if (inner) AddAffix(affixes, entry, K::Suffix);
-    if (entry.Mark == AffixOuter || entry.Mark == AffixAny) AddAffix(affixes, entry, K::FinalSuffix);
+    if (entry.Mark == dict::AffixOuter || entry.Mark == dict::AffixAny) AddAffix(affixes, entry, K::FinalSuffix);
 }
 
 }  // namespace
@@ -164,14 +166,16 @@ bool TakesAccusativeDirectly(std::string_view root) {
 
 bool IsNumeral(std::string_view root) { return std::binary_search(kNumerals.begin(), kNumerals.end(), root); }
 
-WordGrammar BuildWordGrammar(const AffixTable& affixes, std::string_view linkingVowels) {
+WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view linkingVowels) {
     WordGrammar grammar;
     grammar.LinkingVowels = linkingVowels;
-    for (int position = 1; position <= affixes.AffixCount; ++position) {
-        const AffixEntry& entry = affixes.At(position);
+    for (int position = 1; position <= affixes.Count(); ++position) {
+        const dict::AffixEntry& entry = affixes.At(position);
         if (entry.Affix.Empty()) continue;
-        if (entry.Kind == SuffixKind) AddSuffix(grammar.Affixes, entry);
+        if (entry.Kind == dict::SuffixKind) AddSuffix(grammar.Affixes, entry);
         else AddAffix(grammar.Affixes, entry, K::Prefix);
     }
     return grammar;
 }
+
+}  // namespace morvelin::analysis

@@ -23,6 +23,8 @@
 #include "dict/affix_table.h"
 #include "util/short_string.h"
 
+namespace morvelin::analysis {
+
 enum class MorphemeKind : std::uint8_t {
     Prefix,
     Root,
@@ -94,7 +96,7 @@ bool IsNumeral(std::string_view root);
 
 // One affix as the grammar sees it: its text, its kind and its weight.
 struct GrammarAffix {
-    RootText Text;
+    util::RootText Text;
     MorphemeKind Kind;
     std::int16_t Weight;
 };
@@ -103,7 +105,7 @@ struct GrammarAffix {
 // is the highest of its lines), the suffixes before the prefixes.
 struct WordGrammar {
     std::vector<GrammarAffix> Affixes;
-    Text LinkingVowels;
+    util::Text LinkingVowels;
 };
 
 // Sorts the affixes of the table into morpheme kinds: the endings, j, n and
@@ -111,4 +113,6 @@ struct WordGrammar {
 // suffix of Franc-i-o when its line lets it stand inside); every other suffix is derivational, standing inside
 // the word when its position mark allows that and ending it when its mark
 // allows that; every prefix is a prefix. Empty affixes are left out.
-WordGrammar BuildWordGrammar(const AffixTable& affixes, std::string_view linkingVowels);
+WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view linkingVowels);
+
+}  // namespace morvelin::analysis

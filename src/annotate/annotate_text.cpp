@@ -13,10 +13,12 @@
 #include "analysis/word_analysis.h"
 #include "annotate/line_pair.h"
 #include "annotate/progress.h"
-#include "app/run_context.h"
 #include "platform/text_file.h"
+#include "platform/file_utils.h"
 #include "unknown/unknown_words.h"
-#include "util/file_utils.h"
+#include "util/ascii_case.h"
+
+namespace morvelin::annotate {
 
 namespace {
 
@@ -35,7 +37,7 @@ bool IsWordByte(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 // creating it would empty the text before a line of it is read. That case is
 // handled like a listing that cannot be created, so the listing stays closed
 // and the input keeps its contents.
-void CreateListing(RunContext& run, const TextFile& input, TextFile& listing) {
+void CreateListing(RunContext& run, const platform::TextFile& input, platform::TextFile& listing) {
     if (input.IsSameFileAs(run.settings.OutputName)) {
         listing.Bind(run.settings.OutputName);
         run.files.ShowCreationFailure(run.settings.OutputName);
@@ -46,22 +48,23 @@ void CreateListing(RunContext& run, const TextFile& input, TextFile& listing) {
 
 // Analyses one word and appends it, with its analysis text, to the pair.
 void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word) {
-    const RunSettings& settings = run.settings;
+    const AnnotateSettings& settings = run.settings;
     RunStatistics& statistics = run.statistics;
 
-    Text form = LowerString(word);
+    util::Text form = util::LowerString(word);
     // Lower-cased again after the substitutions (a word no rule touched is already).
-    if (ApplySubstitutions(form, run.substitutions, settings.SmartSubstitution, run.trace)) form = LowerString(form);
-    const AnalysisResult result = run.analyser.AnalyseWord(form, 0, 0);
+    if (analysis::ApplySubstitutions(form, run.substitutions, settings.SmartSubstitution, run.trace))
+        form = util::LowerString(form);
+    const analysis::AnalysisResult result = run.analyser.AnalyseWord(form, 0, 0);
 
-    Text analysis;
+    util::Text analysis;
     if (!result.Root.Empty()) {
         analysis.Append(result.PrefixChain).Append("[").Append(result.Root).Append("]").Append(result.SuffixChain);
         ++statistics.Recognised;
     } else {
         analysis.Append(word).Append(settings.UnknownMark);
         ++statistics.Unknown;
-        statistics.DistinctUnknown = AddUnknownWord(run.unknownWords, run.unknownIndex, form);
+        statistics.DistinctUnknown = run.unknownWords.Add(form);
     }
     ++statistics.Total;
 
@@ -74,7 +77,7 @@ void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word) {
 }
 
 // "R / U (D) / T" and a line end.
-void ShowStatistics(Console& console, const RunStatistics& statistics) {
+void ShowStatistics(platform::Console& console, const RunStatistics& statistics) {
     console.WriteNumber(statistics.Recognised);
     console.Write(" / ");
     console.WriteNumber(statistics.Unknown);
@@ -98,13 +101,13 @@ void SplitNextToken(std::string_view& line, std::string_view& separators, std::s
 }
 
 RunStatistics AnnotateText(RunContext& run) {
-    const RunSettings& settings = run.settings;
+    const AnnotateSettings& settings = run.settings;
     run.statistics = {};
-    const std::int64_t totalSize = FileSizeOf(settings.InputName);
+    const std::int64_t totalSize = platform::FileSizeOf(settings.InputName);
 
-    TextFile input;
+    platform::TextFile input;
     run.files.OpenTextOrFail(input, settings.InputName);
-    TextFile listing;
+    platform::TextFile listing;
     CreateListing(run, input, listing);
 
     LinePair pair(settings, listing);
@@ -112,7 +115,7 @@ RunStatistics AnnotateText(RunContext& run) {
     std::int64_t bytesDone = 0;
     progress.ProgressStart();
 
-    Text lineRead;
+    util::Text lineRead;
     while (!input.AtEnd()) {
         input.ReadLine(lineRead);
         bytesDone += static_cast<std::int64_t>(lineRead.Size()) + LineEndBytes;
@@ -134,3 +137,5 @@ RunStatistics AnnotateText(RunContext& run) {
     ShowStatistics(run.console, run.statistics);
     return run.statistics;
 }
+
+}  // namespace morvelin::annotate

@@ -6,16 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "util/short_string.h"
+#include "annotate/run_context.h"
 
-struct RunContext;
-
-struct RunStatistics {
-    std::int64_t Recognised = 0;
-    std::int64_t Unknown = 0;
-    std::int64_t DistinctUnknown = 0;
-    std::int64_t Total = 0;
-};
+namespace morvelin::annotate {
 
 // Letters A-Z, a-z and the three characters ' ^ ~.
 constexpr bool IsWordChar(char c) {
@@ -27,4 +20,8 @@ constexpr bool IsWordChar(char c) {
 // into the line, empty when there is nothing.
 void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word);
 
+// Annotates the input named in the settings into the listing named there and
+// returns the statistics (also kept in the context).
 RunStatistics AnnotateText(RunContext& run);
+
+}  // namespace morvelin::annotate

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace morvelin::annotate {
+
 namespace {
 
 constexpr std::int64_t WrapColumn = 80;
@@ -28,15 +30,17 @@ void LinePair::FlushLinePair() {
     width_ = 0;
 }
 
-Text PadToWidth(std::string_view text, std::int16_t width) {
+util::Text PadToWidth(std::string_view text, std::int16_t width) {
     static constexpr std::string_view kBlanks =
         "                                                                                "
         "                                                                                "
         "                                                                                "
         "               ";
-    static_assert(kBlanks.size() == Text::Capacity);
-    Text padded(text);
+    static_assert(kBlanks.size() == util::Text::Capacity);
+    util::Text padded(text);
     if (width > static_cast<std::int64_t>(padded.Size()))
         padded.Append(kBlanks.substr(0, static_cast<std::size_t>(width) - padded.Size()));
     return padded;
 }
+
+}  // namespace morvelin::annotate

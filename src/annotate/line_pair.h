@@ -5,24 +5,28 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/run_settings.h"
+#include "annotate/annotate_settings.h"
 #include "platform/text_file.h"
 #include "util/short_string.h"
 
+namespace morvelin::annotate {
+
 class LinePair {
 public:
-    LinePair(const RunSettings& settings, TextFile& listing) : settings_(settings), listing_(listing) {}
+    LinePair(const AnnotateSettings& settings, platform::TextFile& listing) : settings_(settings), listing_(listing) {}
 
     void AppendToLinePair(std::string_view source, std::string_view analysis);
     void FlushLinePair();
 
 private:
-    const RunSettings& settings_;
-    TextFile& listing_;
-    Text source_;
-    Text analysis_;
+    const AnnotateSettings& settings_;
+    platform::TextFile& listing_;
+    util::Text source_;
+    util::Text analysis_;
     std::int64_t width_ = 0;  // the source pieces since the last flush, not capped
 };
 
 // The text with blanks appended up to the width (at most 255 bytes).
-Text PadToWidth(std::string_view text, std::int16_t width);
+util::Text PadToWidth(std::string_view text, std::int16_t width);
+
+}  // namespace morvelin::annotate

@@ -7,9 +7,11 @@
 
 #include "util/cp866.h"
 
+namespace morvelin::annotate {
+
 namespace {
 
-constexpr auto kLabel = Cp866("Сделано: ");
+constexpr auto kLabel = util::Cp866("Сделано: ");
 constexpr std::size_t PercentWidth = 3;
 
 // The percentage right-aligned in three characters, then "%".
@@ -47,3 +49,5 @@ void Progress::ProgressEnd() {
     console_.Flush();
     shown_.clear();
 }
+
+}  // namespace morvelin::annotate

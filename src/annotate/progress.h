@@ -6,16 +6,20 @@
 
 #include "platform/console.h"
 
+namespace morvelin::annotate {
+
 class Progress {
 public:
-    Progress(Console& console, bool show) : console_(console), show_(show) {}
+    Progress(platform::Console& console, bool show) : console_(console), show_(show) {}
 
     void ProgressStart();
     void ProgressUpdate(std::int64_t done, std::int64_t total);
     void ProgressEnd();
 
 private:
-    Console& console_;
+    platform::Console& console_;
     bool show_;
     std::string shown_;  // the percentage on screen, to skip identical updates
 };
+
+}  // namespace morvelin::annotate

@@ -1,17 +1,19 @@
 // Command-line parsing and the help text.
 #include "app/command_line.h"
 
-#include <sys/stat.h>
-
-#include "app/errors.h"
+#include "platform/errors.h"
+#include "platform/file_utils.h"
+#include "platform/text_file.h"
+#include "util/ascii_case.h"
 #include "util/cp866.h"
-#include "util/file_utils.h"
+
+namespace morvelin::app {
 
 namespace {
 
-constexpr auto kTooManyNames = Cp866("Слишком много имен файлов");
-constexpr auto kUnknownSwitch = Cp866("Неизвестный ключ /");
-constexpr auto kConsoleInput = Cp866("Ввод из стандартного канала. Нажмите <Ctrl-Z><Enter> для выхода");
+constexpr auto kTooManyNames = util::Cp866("Слишком много имен файлов");
+constexpr auto kUnknownSwitch = util::Cp866("Неизвестный ключ /");
+constexpr auto kConsoleInput = util::Cp866("Ввод из стандартного канала. Нажмите <Ctrl-Z><Enter> для выхода");
 
 // Switch runs begin with "/", and so do absolute paths on this system. An
 // argument is taken as a file name when it holds a second "/" and what stands
@@ -20,14 +22,13 @@ constexpr auto kConsoleInput = Cp866("Ввод из стандартного к�
 bool IsAbsoluteFileName(const std::string& arg) {
     std::size_t last = arg.rfind('/');
     if (last == 0 || last == std::string::npos) return false;
-    struct stat info {};
-    return ::stat(arg.substr(0, last).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return platform::IsDirectory(std::string_view(arg).substr(0, last));
 }
 
 [[noreturn]] void UnknownSwitch(std::string_view rest) {
-    Text message(kUnknownSwitch.View());
+    util::Text message(kUnknownSwitch.View());
     message.Append(rest);
-    FatalError(message);
+    platform::FatalError(message);
 }
 
 // One argument that begins with "/": the switches stand at every second
@@ -36,7 +37,7 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
     while (!rest.empty()) {
         rest.erase(0, 1);
         if (rest.empty()) UnknownSwitch(" ");
-        switch (LowerChar(rest[0])) {
+        switch (util::LowerChar(rest[0])) {
             case '1': settings.NoSourceLines = true; break;
             case 'a': settings.NoAlignment = true; break;
             case 'c': settings.NoCompounds = true; break;
@@ -67,9 +68,7 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
 
 }  // namespace
 
-bool IsConsoleName(std::string_view name) { return name.empty() || name == "con"; }
-
-RunSettings ParseCommandLine(const std::vector<std::string>& args, Console& console) {
+RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Console& console) {
     RunSettings settings;
     for (const std::string& arg : args) {
         if (!arg.empty() && arg[0] == '/' && !IsAbsoluteFileName(arg)) {
@@ -79,11 +78,12 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, Console& cons
         } else if (settings.OutputName.Empty()) {
             settings.OutputName = arg;
         } else {
-            FatalError(kTooManyNames);
+            platform::FatalError(kTooManyNames);
         }
     }
-    if (IsConsoleName(settings.InputName) || IsConsoleName(settings.OutputName)) settings.ShowProgress = false;
-    if (IsConsoleName(settings.InputName) && !settings.HelpRequested) {
+    if (platform::IsStandardStreamName(settings.InputName) || platform::IsStandardStreamName(settings.OutputName))
+        settings.ShowProgress = false;
+    if (platform::IsStandardStreamName(settings.InputName) && !settings.HelpRequested) {
         settings.NoSourceLines = true;
         console.WriteLine(kConsoleInput);
     }
@@ -91,8 +91,8 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, Console& cons
     return settings;
 }
 
-void ShowHelp(Console& console) {
-    static constexpr auto kHelp = Cp866(
+void ShowHelp(platform::Console& console) {
+    static constexpr auto kHelp = util::Cp866(
         "Значения ключей:"
         "\r\n /1 - без исходного текста"
         "\r\n /a - без выравнивания слов"
@@ -108,3 +108,5 @@ void ShowHelp(Console& console) {
         "\r\n /h или /? - вывод данного сообщения");
     console.WriteLine(kHelp);
 }
+
+}  // namespace morvelin::app

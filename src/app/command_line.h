@@ -9,12 +9,14 @@
 #include "app/run_settings.h"
 #include "platform/console.h"
 
-// The empty name and "con" (exactly) denote the console.
-bool IsConsoleName(std::string_view name);
+namespace morvelin::app {
 
 // Fills the settings from the arguments (without the program name). Stops the
 // run on an unknown switch or a third file name; shows the console-input
 // message when the text is to come from the console.
-RunSettings ParseCommandLine(const std::vector<std::string>& args, Console& console);
+RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Console& console);
 
-void ShowHelp(Console& console);
+// The help text: one line for each switch.
+void ShowHelp(platform::Console& console);
+
+}  // namespace morvelin::app

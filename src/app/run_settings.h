@@ -1,22 +1,21 @@
 // RunSettings: the run's file names, unknown-word mark and switches, filled
-// once from the command line and read-only afterwards.
+// once from the command line and read-only afterwards. The part the
+// annotation reads is its AnnotateSettings; the rest shapes start-up and
+// shutdown.
 #pragma once
 
+#include "annotate/annotate_settings.h"
 #include "util/short_string.h"
 
-struct RunSettings {
-    Text InputName;                  // empty: standard input
-    Text OutputName;                 // empty: standard output
-    Text ConfigName = "morvelin.ini";
-    MarkText UnknownMark;            // shown after an unknown word
-    bool NoSourceLines = false;      // /1, and console input
-    bool NoAlignment = false;        // /a
+namespace morvelin::app {
+
+struct RunSettings : annotate::AnnotateSettings {
+    util::Text ConfigName = "morvelin.ini";
+    util::Text TraceName = "debug.log";    // the trace file of debug mode
     bool NoCompounds = false;        // /c
-    bool NoLineSplitting = false;    // /l
     bool WriteUnknown = false;       // /u
     bool DebugMode = false;          // /d
-    bool ShowProgress = true;        // off with /p and for console files
-    bool SmartSubstitution = true;   // off with /s
-    bool BlankLines = true;          // off with /x and with NoSourceLines
     bool HelpRequested = false;      // /h, /?
 };
+
+}  // namespace morvelin::app

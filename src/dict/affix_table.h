@@ -1,16 +1,14 @@
 // The affix table: the suffixes (in the order of their file) followed by the
-// prefixes (in the order of theirs), each with its position mark and level.
+// prefixes (in the order of theirs), each with its position mark and level;
+// at most 100 in all.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
-#include "platform/console.h"
-#include "util/file_utils.h"
 #include "util/short_string.h"
 
-struct Configuration;
+namespace morvelin::dict {
 
 enum AffixMark : std::uint8_t {
     AffixAny = 0,    // mark ":": any position
@@ -24,8 +22,8 @@ enum AffixKind : std::uint8_t {
 };
 
 struct AffixEntry {
-    RootText Affix;
-    DescriptionText Description;
+    util::RootText Affix;
+    util::DescriptionText Description;
     std::uint8_t Mark = AffixInner;
     std::uint8_t Kind = SuffixKind;
     std::int16_t Level = 0;
@@ -35,42 +33,27 @@ struct AffixEntry {
     std::int16_t Weight = 0;
 };
 
-struct AffixTable {
+class AffixTable {
+public:
     static constexpr int Capacity = 100;
 
     // Positions count from 1.
-    const AffixEntry& At(int position) const { return Entries[static_cast<std::size_t>(position - 1)]; }
+    const AffixEntry& At(int position) const { return entries_[static_cast<std::size_t>(position - 1)]; }
+    std::int16_t Count() const { return count_; }              // affixes stored
+    std::int16_t PrefixCount() const { return prefixCount_; }  // of them prefixes
+    std::int16_t SuffixCount() const { return suffixCount_; }  // of them suffixes
 
-    std::array<AffixEntry, Capacity> Entries{};
-    std::int16_t PrefixCount = 0;
-    std::int16_t SuffixCount = 0;
-    std::int16_t AffixCount = 0;
+    // Stores the entry after the last one and counts it by its kind; a 101st
+    // entry stops the run with "Слишком много аффиксов".
+    void Add(const AffixEntry& entry);
+    // Every stored affix, prefixes included, may stand anywhere (AffixAny).
+    void MarkEveryAffixAny();
+
+private:
+    std::array<AffixEntry, Capacity> entries_{};
+    std::int16_t count_ = 0;
+    std::int16_t prefixCount_ = 0;
+    std::int16_t suffixCount_ = 0;
 };
 
-// Loads the suffix dictionary, then the prefix dictionary, and applies the
-// old-format rule (no position mark in the suffix file: every mark becomes
-// AffixAny, with a warning). A file that cannot be opened and a 101st affix
-// stop the run.
-void LoadAffixDictionaries(AffixTable& table, const Configuration& config, FileUtilities& files, Console& console);
-
-// What the loading steps work on. SuffixMarksSeen is set when a suffix line
-// ends in a position mark.
-struct AffixLoader {
-    AffixTable& Table;
-    FileUtilities& Files;
-    Console& Screen;
-    bool SuffixMarksSeen = false;
-};
-
-// Reads one affix file, storing each affix with the kind; counter is set to 0
-// first and counts the file's affixes. A line that leaves an empty affix (only
-// a level digit and/or a mark) is stored and counted like any other.
-void LoadAffixFile(AffixLoader& loader, std::string_view fileName, AffixKind kind, std::int16_t& counter);
-// Without any mark in the suffix file: the old-format warning, then every
-// stored affix, prefixes included, becomes AffixAny.
-void CheckOldSuffixFormat(AffixLoader& loader);
-// The weight written right after the first "#" of an affix line: up to three
-// digits, no blank between; 0 when the line has none.
-std::int16_t ReadAffixWeight(std::string_view line);
-// True when every byte is a digit 0 to 9 (also for the empty text).
-bool IsAllDigits(std::string_view text);
+}  // namespace morvelin::dict

@@ -6,12 +6,15 @@
 #include <array>
 
 #include "platform/text_file.h"
+#include "util/ascii_case.h"
+
+namespace morvelin::dict {
 
 namespace {
 
 struct Setting {
     std::string_view Key;
-    Text Configuration::*Field;
+    util::Text Configuration::*Field;
 };
 
 constexpr std::array<Setting, 7> kSettings = {{
@@ -27,26 +30,29 @@ constexpr std::array<Setting, 7> kSettings = {{
 void ApplySetting(Configuration& config, std::string_view key, std::string_view value) {
     for (const Setting& setting : kSettings) {
         if (key != setting.Key) continue;
-        config.*setting.Field = setting.Field == &Configuration::SubstitutionRules ? LowerString(value) : Text(value);
+        config.*setting.Field =
+            setting.Field == &Configuration::SubstitutionRules ? util::LowerString(value) : util::Text(value);
         return;
     }
 }
 
 }  // namespace
 
-bool UsesGrammarMode(const Configuration& config) { return LowerString(config.AnalysisMode) == "gramatiko"; }
+bool UsesGrammarMode(const Configuration& config) { return util::LowerString(config.AnalysisMode) == "gramatiko"; }
 
-Configuration ReadConfiguration(std::string_view configName, FileUtilities& files) {
+Configuration ReadConfiguration(std::string_view configName, platform::FileUtilities& files) {
     Configuration config;
-    TextFile file;
+    platform::TextFile file;
     if (files.OpenTextForReading(file, configName) != 0) return config;
-    Text line;
+    util::Text line;
     while (!file.AtEnd()) {
         file.ReadLine(line);
         std::size_t equals = line.View().find('=');
         if (equals == std::string_view::npos) continue;
-        ApplySetting(config, LowerString(line.View().substr(0, equals)), line.View().substr(equals + 1));
+        ApplySetting(config, util::LowerString(line.View().substr(0, equals)), line.View().substr(equals + 1));
     }
     file.Close();
     return config;
 }
+
+}  // namespace morvelin::dict

@@ -4,17 +4,19 @@
 
 #include <string_view>
 
-#include "util/file_utils.h"
+#include "platform/file_utils.h"
 #include "util/short_string.h"
 
+namespace morvelin::dict {
+
 struct Configuration {
-    Text MainDictName = "cxefa.dic";             // key "cxefa"
-    Text PrefixDictName = "prefikso.dic";        // key "prefiksoj"
-    Text SuffixDictName = "sufikso.dic";         // key "sufiksoj"
-    Text AdditionDictName;                       // key "aldono"; empty: none
-    Text LinkingVowels = "aeo";                  // key "separiloj"
-    Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substutuoj", lower-cased
-    Text AnalysisMode;                           // key "analizo": "reguloj" (or empty) or "gramatiko"
+    util::Text MainDictName = "cxefa.dic";             // key "cxefa"
+    util::Text PrefixDictName = "prefikso.dic";        // key "prefiksoj"
+    util::Text SuffixDictName = "sufikso.dic";         // key "sufiksoj"
+    util::Text AdditionDictName;                       // key "aldono"; empty: none
+    util::Text LinkingVowels = "aeo";                  // key "separiloj"
+    util::Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substutuoj", lower-cased
+    util::Text AnalysisMode;                           // key "analizo": "reguloj" (or empty) or "gramatiko"
 };
 
 // Whether the configuration asks for the grammar mode of the analysis (the
@@ -23,4 +25,6 @@ bool UsesGrammarMode(const Configuration& config);
 
 // The defaults, then every line of the file named configName that can be
 // applied. A file that cannot be opened leaves the defaults; nothing is shown.
-Configuration ReadConfiguration(std::string_view configName, FileUtilities& files);
+Configuration ReadConfiguration(std::string_view configName, platform::FileUtilities& files);
+
+}  // namespace morvelin::dict

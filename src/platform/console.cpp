@@ -9,7 +9,10 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include "platform/fd.h"
 #include "util/cp866.h"
+
+namespace morvelin::platform {
 
 namespace {
 
@@ -17,15 +20,6 @@ bool TerminalSpeaksUtf8() {
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // a console that cannot be written to loses the text
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
 }
 
 void OnBreak(int) {
@@ -38,20 +32,20 @@ void OnBreak(int) {
 }  // namespace
 
 Console::Console() : Console(2, false, false) {
-    if (::isatty(fd_)) {
+    if (::isatty(fd_.Get())) {
         transcode_ = TerminalSpeaksUtf8();
         colourEscapes_ = true;
     }
 }
 
 Console::Console(int fd, bool transcodeToUtf8, bool colourEscapes)
-    : fd_(fd), transcode_(transcodeToUtf8), colourEscapes_(colourEscapes) {}
+    : fd_(Fd::Borrow(fd)), transcode_(transcodeToUtf8), colourEscapes_(colourEscapes) {}
 
 Console::~Console() { Flush(); }
 
 void Console::Write(std::string_view text) {
     Track(text);
-    if (transcode_) Cp866ToUtf8(text, pending_);
+    if (transcode_) util::Cp866ToUtf8(text, pending_);
     else pending_.append(text);
     if (text.find('\n') != std::string_view::npos) Flush();
 }
@@ -87,21 +81,20 @@ void Console::Track(std::string_view text) {
 }
 
 void Console::Flush() {
-    WriteAll(fd_, pending_);
+    WriteAll(fd_.Get(), pending_);  // a console that cannot be written to loses the text
     pending_.clear();
 }
 
 void Console::WaitForEnter() {
     Flush();
-    int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (tty < 0) return;
+    const Fd tty = Fd::Open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (!tty.Valid()) return;
     char c = 0;
     for (;;) {
-        ssize_t n = ::read(tty, &c, 1);
+        ssize_t n = ::read(tty.Get(), &c, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 || c == '\n') break;
     }
-    ::close(tty);
 }
 
 void InstallBreakHandler() {
@@ -110,3 +103,5 @@ void InstallBreakHandler() {
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, nullptr);
 }
+
+}  // namespace morvelin::platform

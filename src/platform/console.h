@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fd.h"
+
+namespace morvelin::platform {
+
 class Console {
 public:
     static constexpr std::uint8_t DefaultColour = 7;   // light grey on black
@@ -21,7 +25,7 @@ public:
     // The process's console on standard error; transcoding and colour are
     // used only when standard error is a terminal.
     Console();
-    // A console on any descriptor (tests).
+    // A console on any descriptor (tests); the console never closes it.
     Console(int fd, bool transcodeToUtf8, bool colourEscapes);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -48,7 +52,7 @@ public:
 private:
     void Track(std::string_view text);
 
-    int fd_;
+    Fd fd_;
     bool transcode_;
     bool colourEscapes_;
     std::uint8_t colour_ = DefaultColour;
@@ -60,3 +64,5 @@ private:
 // Ctrl-Break: SIGINT shows "^C" and a line end on the console and ends the
 // process at once with exit code 255.
 void InstallBreakHandler();
+
+}  // namespace morvelin::platform

@@ -3,6 +3,10 @@
 
 #include <cstdio>
 
+#include "platform/fd.h"
+
+namespace morvelin::platform {
+
 void IoErrorStop(int number, std::string location) {
     throw IoStop{number, std::move(location)};
 }
@@ -12,3 +16,9 @@ std::string IoStopMessage(const IoStop& stop) {
     std::snprintf(digits, sizeof digits, "%03d", stop.Number);
     return "Runtime error " + std::string(digits) + " at " + stop.Location + ".\r\n";
 }
+
+void WriteIoStopMessage(const IoStop& stop) {
+    WriteAll(1, IoStopMessage(stop));  // nothing is left to report a failure to
+}
+
+}  // namespace morvelin::platform

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace morvelin::platform {
+
 // Error numbers of the stop.
 enum IoErrorNumber : int {
     ReadError = 100,
@@ -24,3 +26,8 @@ struct IoStop {
 
 // The stop's message: "Runtime error " + three digits + " at " + location + "." + CR LF.
 std::string IoStopMessage(const IoStop& stop);
+// Writes the stop's message to standard output (the console is flushed first
+// by the caller, so the lines keep their order).
+void WriteIoStopMessage(const IoStop& stop);
+
+}  // namespace morvelin::platform

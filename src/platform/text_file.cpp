@@ -7,7 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/io_error.h"
+
+namespace morvelin::platform {
 
 namespace {
 
@@ -26,73 +30,51 @@ int OpenErrorFromErrno(int error) {
     }
 }
 
-// A name with a NUL byte could only ever open a shorter, different name.
-bool HasNul(std::string_view name) { return name.find('\0') != std::string_view::npos; }
-
-// Writes all the bytes, retrying short writes; false when the file refuses them.
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool IsStandardStreamName(std::string_view name) { return name.empty() || name == "con"; }
 
 TextFile::~TextFile() {
-    if (mode_ == Mode::Output) WriteAll(fd_, buffer_.get(), pos_);  // errors cannot be reported here
-    Release();
+    if (mode_ == Mode::Output) WriteAll(fd_.Get(), {buffer_.get(), pos_});  // errors cannot be reported here
 }
 
 int TextFile::OpenForReading(std::string_view name) {
-    if (IsOpen()) Release();
+    if (IsOpen()) Close();
     name_ = std::string(name);
-    int fd = 0;
+    Fd fd = Fd::Borrow(0);
     if (!IsStandardStreamName(name)) {
-        if (HasNul(name)) return FileNotFound;
-        fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) return OpenErrorFromErrno(errno);
+        fd = Fd::Open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (!fd.Valid()) return OpenErrorFromErrno(errno);
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-            ::close(fd);
-            return AccessDenied;
-        }
+        if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) return AccessDenied;
     }
-    fd_ = fd;
-    ownsFd_ = !IsStandardStreamName(name);
-    mode_ = Mode::Input;
-    if (!buffer_) buffer_ = std::make_unique<char[]>(BufferSize);
-    pos_ = end_ = 0;
+    Attach(std::move(fd), Mode::Input);
     return 0;
 }
 
 int TextFile::CreateForWriting(std::string_view name) {
     if (IsOpen()) Close();
     name_ = std::string(name);
-    int fd = 1;
+    Fd fd = Fd::Borrow(1);
     if (!IsStandardStreamName(name)) {
-        if (HasNul(name)) return FileNotFound;
-        fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd < 0) return OpenErrorFromErrno(errno);
+        fd = Fd::Open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+        if (!fd.Valid()) return OpenErrorFromErrno(errno);
     }
-    fd_ = fd;
-    ownsFd_ = !IsStandardStreamName(name);
-    mode_ = Mode::Output;
+    Attach(std::move(fd), Mode::Output);
+    return 0;
+}
+
+void TextFile::Attach(Fd fd, Mode mode) {
+    fd_ = std::move(fd);
+    mode_ = mode;
     if (!buffer_) buffer_ = std::make_unique<char[]>(BufferSize);
     pos_ = end_ = 0;
-    return 0;
 }
 
 bool TextFile::Fill() {
     if (pos_ < end_) return true;
     for (;;) {
-        ssize_t n = ::read(fd_, buffer_.get(), BufferSize);
+        ssize_t n = ::read(fd_.Get(), buffer_.get(), BufferSize);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) IoErrorStop(ReadError, "reading \"" + name_ + "\"");
         pos_ = 0;
@@ -122,7 +104,7 @@ bool TextFile::SkipBlanksAndTestEnd() {
     }
 }
 
-void TextFile::ReadLine(Text& line) {
+void TextFile::ReadLine(util::Text& line) {
     if (mode_ != Mode::Input) IoErrorStop(NotOpenForInput, "reading \"" + name_ + "\"");
     line.Clear();
     while (Fill()) {
@@ -157,7 +139,7 @@ void TextFile::WriteLine(std::string_view text) {
 }
 
 void TextFile::FlushBuffer() {
-    const bool written = WriteAll(fd_, buffer_.get(), pos_);
+    const bool written = WriteAll(fd_.Get(), {buffer_.get(), pos_});
     pos_ = 0;  // what could not be written is gone; do not try again
     if (!written) IoErrorStop(WriteError, "writing \"" + name_ + "\"");
 }
@@ -165,13 +147,7 @@ void TextFile::FlushBuffer() {
 void TextFile::Close() {
     if (mode_ == Mode::Closed) IoErrorStop(FileNotOpen, "closing \"" + name_ + "\"");
     if (mode_ == Mode::Output) FlushBuffer();
-    Release();
-}
-
-void TextFile::Release() {
-    if (ownsFd_ && fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    ownsFd_ = false;
+    fd_.Close();
     mode_ = Mode::Closed;
     pos_ = end_ = 0;
 }
@@ -179,12 +155,15 @@ void TextFile::Release() {
 bool TextFile::IsSameFileAs(std::string_view outputName) const {
     if (mode_ != Mode::Input) return false;
     struct stat mine {};
-    if (::fstat(fd_, &mine) != 0 || !S_ISREG(mine.st_mode)) return false;
+    if (::fstat(fd_.Get(), &mine) != 0 || !S_ISREG(mine.st_mode)) return false;
     struct stat theirs {};
     if (IsStandardStreamName(outputName)) {
         if (::fstat(1, &theirs) != 0) return false;
     } else {
-        if (HasNul(outputName) || ::stat(std::string(outputName).c_str(), &theirs) != 0) return false;
+        if (outputName.find('\0') != std::string_view::npos) return false;
+        if (::stat(std::string(outputName).c_str(), &theirs) != 0) return false;
     }
     return S_ISREG(theirs.st_mode) && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }
+
+}  // namespace morvelin::platform

@@ -14,7 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fd.h"
 #include "util/short_string.h"
+
+namespace morvelin::platform {
 
 // Error numbers of a failed open or creation.
 enum OpenErrorNumber : int {
@@ -40,23 +43,26 @@ public:
     void Bind(std::string_view name) {
         if (!IsOpen()) name_ = std::string(name);
     }
+    // Open for input, or create (emptied) for output; 0 or an
+    // OpenErrorNumber. A file that is open is closed first, as Close does:
+    // pending output is written, never dropped.
     int OpenForReading(std::string_view name);
     int CreateForWriting(std::string_view name);
 
     bool IsOpen() const { return mode_ != Mode::Closed; }
-    const std::string& Name() const { return name_; }
 
     // Input. End of file: the physical end or a Ctrl-Z byte.
     bool AtEnd();
     // Skips every byte up to 20 hex, then tests the end of the file.
     bool SkipBlanksAndTestEnd();
     // Reads the next line; keeps its first 255 bytes and skips the rest.
-    void ReadLine(Text& line);
+    void ReadLine(util::Text& line);
 
     // Output.
     void Write(std::string_view text);
     void WriteLine(std::string_view text);  // text, then CR LF
 
+    // Writes pending output, then closes; a closed file stops the run (103).
     void Close();
 
     // True when both this open input and the file that creating `outputName`
@@ -69,15 +75,17 @@ private:
     bool Fill();          // input: refills the buffer; false at the physical end
     int Peek();           // input: next byte, or -1 at the physical end
     void FlushBuffer();   // output: writes the buffer; stops the run on failure
-    void Release();       // closes the descriptor unless it is a standard stream
+    // Takes the opened descriptor in the mode, with an empty buffer.
+    void Attach(Fd fd, Mode mode);
 
     static constexpr std::size_t BufferSize = 1 << 16;
 
     Mode mode_ = Mode::Closed;
-    int fd_ = -1;
-    bool ownsFd_ = false;
+    Fd fd_;
     std::string name_;
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;   // input: next byte; output: bytes buffered
     std::size_t end_ = 0;   // input: bytes in the buffer
 };
+
+}  // namespace morvelin::platform

@@ -1,6 +1,8 @@
 // Run-time half of the CP866 support: display transcoding to UTF-8.
 #include "util/cp866.h"
 
+namespace morvelin::util {
+
 void Cp866ToUtf8(std::string_view bytes, std::string& out) {
     for (char byte : bytes) {
         auto b = static_cast<unsigned char>(byte);
@@ -19,3 +21,5 @@ void Cp866ToUtf8(std::string_view bytes, std::string& out) {
         }
     }
 }
+
+}  // namespace morvelin::util

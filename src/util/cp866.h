@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvelin::util {
+
 namespace cp866 {
 
 // Unicode code points of the bytes 0x80 to 0xFF.
@@ -73,3 +75,5 @@ consteval cp866::Encoded<N> Cp866(const char (&utf8)[N]) {
 
 // Appends the UTF-8 form of CP866 bytes to out (bytes below 0x80 are copied).
 void Cp866ToUtf8(std::string_view bytes, std::string& out);
+
+}  // namespace morvelin::util

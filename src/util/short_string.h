@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace morvelin::util {
+
 // Byte-wise comparison on unsigned values, a proper prefix first: -1, 0 or 1.
 constexpr int CompareBytes(std::string_view a, std::string_view b) {
     int c = a.compare(b);
@@ -93,11 +95,8 @@ public:
     constexpr char operator[](std::size_t i) const { return bytes_[i]; }
     constexpr char& operator[](std::size_t i) { return bytes_[i]; }  // a byte in use
     constexpr unsigned char Byte(std::size_t i) const { return static_cast<unsigned char>(bytes_[i]); }
-    constexpr char Front() const { return bytes_[0]; }
-    constexpr char Back() const { return bytes_[length_ - 1]; }
 
     constexpr bool StartsWith(std::string_view text) const { return View().starts_with(text); }
-    constexpr bool EndsWith(std::string_view text) const { return View().ends_with(text); }
 
     template <std::size_t M>
     constexpr bool operator==(const ShortString<M>& other) const { return View() == other.View(); }
@@ -120,3 +119,5 @@ using TranslationText = ShortString<32>;
 using DescriptionText = ShortString<50>;
 using RuleText = ShortString<8>;       // one side of a spelling substitution
 using MarkText = ShortString<1>;       // the unknown-word mark, the trace indent
+
+}  // namespace morvelin::util

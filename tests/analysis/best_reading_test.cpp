@@ -3,12 +3,18 @@
 // for the same words, the trace, the cache and the bound on the search.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "analysis/best_reading.h"
 #include "analysis/word_grammar.h"
 #include "analysis_fixture.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
 
 namespace {
 
@@ -59,10 +65,7 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
 
 AffixTable TableOf(const std::vector<AffixEntry>& entries) {
     AffixTable table;
-    for (const AffixEntry& entry : entries) {
-        table.Entries[static_cast<std::size_t>(table.AffixCount++)] = entry;
-        ++(entry.Kind == SuffixKind ? table.SuffixCount : table.PrefixCount);
-    }
+    for (const AffixEntry& entry : entries) table.Add(entry);
     return table;
 }
 
@@ -83,7 +86,7 @@ protected:
     }
 
     Roots roots{kRoots};
-    RootLookup lookup{roots.Dictionary, roots.Index, "aeo", false};
+    RootLookup lookup{roots.Dictionary, "aeo", false};
     AffixTable affixes = TableOf(SuffixAndPrefixEntries(8, 7));
     WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
 };
@@ -169,7 +172,7 @@ TEST_F(GrammarModeTest, ReadingGivesTheMorphemes) {
     GrammarAnalyser analyser(lookup, grammar, nullptr);
     const Reading reading = analyser.Read("vaporosxipetojn");
     std::vector<std::string> parts;
-    for (int i = 0; i < reading.PartCount; ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i)
         parts.push_back(std::string("vaporosxipetojn").substr(reading.Parts[i].Begin, reading.Parts[i].Length));
     EXPECT_EQ(parts, (std::vector<std::string>{"vapor", "o", "sxip", "et", "o", "j", "n"}));
     EXPECT_EQ(reading.Parts[1].Kind, MorphemeKind::Link);
@@ -213,7 +216,7 @@ TEST(GrammarModeBound, PathologicalWordNeedsAtMostTwoLookupsPerRootText) {
     word += "o";
     ASSERT_EQ(word.size(), 255u);
     const Roots roots({{"r", "R", Both}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes(
         {{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
     const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
@@ -247,23 +250,21 @@ TEST(WordGrammar, SortsAffixesIntoKinds) {
                                                                         {"mal", K::Prefix}}));
 }
 
+// Every point can be reached from Start, and from every point a reading can
+// still end the word: the table has no dead rows.
 TEST(WordGrammar, EveryPointOfTheTableIsReachableAndLeadsToAnEnd) {
-    std::vector<bool> reached(WordPointCount, false), ends(WordPointCount, false);
-    reached[0] = true;
+    auto index = [](WordPoint point) { return static_cast<std::size_t>(point); };
+    std::array<bool, WordPointCount> reached{}, ends{};
+    reached[index(WordPoint::Start)] = true;
+    for (std::size_t point = 0; point < ends.size(); ++point) ends[point] = IsAccepting(static_cast<WordPoint>(point));
     for (bool grew = true; grew;) {
         grew = false;
-        for (const ShapeStep& step : ShapeTable())
-            if (reached[static_cast<int>(step.From)] && !reached[static_cast<int>(step.To)])
-                reached[static_cast<int>(step.To)] = grew = true;
+        for (const ShapeStep& step : ShapeTable()) {
+            if (reached[index(step.From)] && !reached[index(step.To)]) reached[index(step.To)] = grew = true;
+            if (ends[index(step.To)] && !ends[index(step.From)]) ends[index(step.From)] = grew = true;
+        }
     }
-    for (int point = 0; point < WordPointCount; ++point) ends[point] = IsAccepting(static_cast<WordPoint>(point));
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const ShapeStep& step : ShapeTable())
-            if (ends[static_cast<int>(step.To)] && !ends[static_cast<int>(step.From)])
-                ends[static_cast<int>(step.From)] = grew = true;
-    }
-    for (int point = 0; point < WordPointCount; ++point) {
+    for (std::size_t point = 0; point < ends.size(); ++point) {
         EXPECT_TRUE(reached[point]) << point;
         EXPECT_TRUE(ends[point]) << point;
     }

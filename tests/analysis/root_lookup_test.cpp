@@ -8,6 +8,11 @@
 #include "analysis/root_lookup.h"
 #include "analysis_fixture.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
+
 namespace {
 
 TEST(LookupRoot, FindsTheEntryWhoseUsageFitsTheRequest) {
@@ -17,7 +22,7 @@ TEST(LookupRoot, FindsTheEntryWhoseUsageFitsTheRequest) {
                        {"ses", "six-with", RootWithAffixes},
                        {"ses", "six-alone", RootAlone},
                        {"tag", "day", RootWithAffixes | RootAlone}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     struct Case {
         const char* Text;
         std::uint8_t Usage;
@@ -48,7 +53,7 @@ TEST(LookupRoot, FindsTheEntryWhoseUsageFitsTheRequest) {
 
 TEST(LookupRoot, EmptyDictionaryFindsNothing) {
     const Roots roots({});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     EXPECT_EQ(lookup.LookupRoot("", RootAlone).Str(), "");
     EXPECT_EQ(lookup.LookupRootOrCompound("hundo", RootWithAffixes).Str(), "");
 }
@@ -102,15 +107,15 @@ TEST(SplitCompound, SplitsIntoTwoRoots) {
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(std::string(c.Word) + " vowels '" + c.Vowels + "' usage " + std::to_string(c.Usage));
         const Roots roots(c.Dictionary);
-        const RootLookup lookup(roots.Dictionary, roots.Index, c.Vowels, false);
+        const RootLookup lookup(roots.Dictionary, c.Vowels, false);
         EXPECT_EQ(lookup.SplitCompound(c.Word, c.Usage).Str(), c.Expected);
     }
 }
 
 TEST(LookupRootOrCompound, SplitsOnlyWhenCompoundsAreOn) {
     const Roots roots({{"sxip", "ship", RootWithAffixes}, {"vapor", "steam", RootWithAffixes}});
-    const RootLookup withCompounds(roots.Dictionary, roots.Index, "aeo", false);
-    const RootLookup noCompounds(roots.Dictionary, roots.Index, "aeo", true);
+    const RootLookup withCompounds(roots.Dictionary, "aeo", false);
+    const RootLookup noCompounds(roots.Dictionary, "aeo", true);
     EXPECT_EQ(withCompounds.LookupRootOrCompound("vapor", RootWithAffixes).Str(), "steam");
     EXPECT_EQ(withCompounds.LookupRootOrCompound("vaporsxip", RootWithAffixes).Str(), "steam~ship");
     EXPECT_EQ(noCompounds.LookupRootOrCompound("vapor", RootWithAffixes).Str(), "steam");

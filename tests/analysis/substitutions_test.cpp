@@ -9,6 +9,10 @@
 #include "platform/text_file.h"
 #include "support/test_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::analysis;
+
 namespace {
 
 constexpr const char* kDefaultRules = "^/x&u~/ux&w/ux";

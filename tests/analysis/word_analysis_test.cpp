@@ -12,6 +12,11 @@
 #include "analysis/word_analysis.h"
 #include "analysis_fixture.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
+
 namespace {
 
 constexpr std::uint8_t Both = RootWithAffixes | RootAlone;
@@ -87,7 +92,7 @@ void ExpectAnalyses(const RootLookup& lookup, const AffixTable& affixes, const s
 class DogTables : public ::testing::Test {
 protected:
     const Roots roots{{{"hund", "dog", RootWithAffixes}, {"kaj", "and", RootAlone}}};
-    const RootLookup lookup{roots.Dictionary, roots.Index, "aeo", false};
+    const RootLookup lookup{roots.Dictionary, "aeo", false};
     const AffixTable affixes = MakeAffixes({{"o", SuffixKind, AffixOuter, 0},
                                             {"et", SuffixKind, AffixInner, 1},
                                             {"mal", PrefixKind, AffixInner, 0},
@@ -116,14 +121,14 @@ TEST_F(DogTables, RemovesAffixesUnderMarksAndLevels) {
 
 TEST(AnalyseWord, SuffixLevelsNeverDecreaseInwards) {
     const Roots roots({{"ab", "AB", RootWithAffixes}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes({{"x", SuffixKind, AffixAny, 1}, {"y", SuffixKind, AffixAny, 0}});
     ExpectAnalyses(lookup, affixes, {{"abxy", 0, 0, "", "AB", "-x-y"}, {"abyx", 0, 0, "", "", ""}});
 }
 
 TEST(AnalyseWord, NeverTakesARemovalThatLeavesNothing) {
     const Roots roots({{"", "nil", Both}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes({{"o", SuffixKind, AffixAny, 0}, {"mal", PrefixKind, AffixAny, 0}});
     ExpectAnalyses(lookup, affixes, {{"o", 0, 0, "", "", ""}, {"oo", 0, 0, "", "", ""}, {"malo", 0, 0, "", "", ""}});
 }
@@ -131,17 +136,17 @@ TEST(AnalyseWord, NeverTakesARemovalThatLeavesNothing) {
 TEST(AnalyseWord, ExactRootsBeatCompounds) {
     const AffixTable affixes = MakeAffixes({{"o", SuffixKind, AffixOuter, 0}, {"mal", PrefixKind, AffixInner, 0}});
     const Roots compoundOnly({{"malh", "X", Both}, {"undo", "Y", Both}});
-    const RootLookup compoundLookup(compoundOnly.Dictionary, compoundOnly.Index, "aeo", false);
+    const RootLookup compoundLookup(compoundOnly.Dictionary, "aeo", false);
     ExpectAnalyses(compoundLookup, affixes, {{"malhundo", 0, 0, "", "X~Y", ""}});
 
     const Roots roots({{"hund", "dog", RootWithAffixes}, {"malh", "X", Both}, {"undo", "Y", Both}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     ExpectAnalyses(lookup, affixes, {{"malhundo", 0, 0, "mal-", "dog", "-o"}});
 }
 
 TEST(AnalyseWord, EmptyAffixesNeverMatch) {
     const Roots roots({{"hund", "dog", RootWithAffixes}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes({{"", SuffixKind, AffixAny, 0},
                                             {"o", SuffixKind, AffixOuter, 0},
                                             {"", PrefixKind, AffixAny, 0},
@@ -164,7 +169,7 @@ TEST_F(DogTables, TraceOfSuffixesFoundInTheFirstPass) {
 
 TEST(AnalyseWord, TraceOfACompoundFoundInTheSecondPass) {
     const Roots roots({{"sxip", "ship", RootWithAffixes}, {"vapor", "steam", RootWithAffixes}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes({{"o", SuffixKind, AffixOuter, 0}});
     std::vector<AnalysisResult> results;
     EXPECT_EQ(TraceOf(lookup, affixes, {"vaporsxipo", "vaporosxipo"}, &results),
@@ -179,7 +184,7 @@ TEST(AnalyseWord, TraceOfACompoundFoundInTheSecondPass) {
 }
 
 TEST_F(DogTables, SecondPassIsTracedAlsoWithoutCompounds) {
-    const RootLookup noCompounds(roots.Dictionary, roots.Index, "aeo", true);
+    const RootLookup noCompounds(roots.Dictionary, "aeo", true);
     EXPECT_EQ(TraceOf(noCompounds, affixes, {"malhundet"}),
               CrLf({"malhundet", " mal-hundet", " ~malhundet", " ~mal-hundet"}));
 }
@@ -226,14 +231,14 @@ TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
     ASSERT_EQ(word.size(), 255u);
 
     const Roots roots({{"r", "R", Both}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes(
         {{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
     WordAnalyser analyser(lookup, affixes, nullptr);
     EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
 
     const std::uint64_t states = (prefixes + 1) * (suffixes + 1) * 2 * 2;
-    const std::uint64_t bound = 2 * states * (1 + affixes.AffixCount) * 3;
+    const std::uint64_t bound = 2 * states * static_cast<std::uint64_t>(1 + affixes.Count()) * 3;
     EXPECT_LT(lookup.Lookups(), bound);
     EXPECT_GT(lookup.Lookups(), static_cast<std::uint64_t>(prefixes + suffixes));  // it did search in depth
 }
@@ -245,7 +250,7 @@ TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
 TEST(AnalyseWord, RepeatedStemTextsAreSearchedOnce) {
     const std::string word(255, 'a');
     const Roots roots({{"b", "B", Both}});
-    const RootLookup lookup(roots.Dictionary, roots.Index, "aeo", false);
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes({{"a", SuffixKind, AffixAny, 0}, {"a", PrefixKind, AffixAny, 0}});
     WordAnalyser analyser(lookup, affixes, nullptr);
     EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
@@ -286,7 +291,7 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
 
         const Roots roots(rootSpecs);
         const AffixTable affixes = MakeAffixes(affixSpecs);
-        const RootLookup lookup(roots.Dictionary, roots.Index, vowelSets[pick(0, 2)], pick(0, 3) == 0);
+        const RootLookup lookup(roots.Dictionary, vowelSets[pick(0, 2)], pick(0, 3) == 0);
 
         // Random words, and words put together from the tables' own pieces;
         // each word comes twice so that the second occurrence meets the cache.
@@ -296,11 +301,11 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
             if (i % 2 == 0 || rootSpecs.empty()) {
                 word = randomText(1, 8);
             } else {
-                for (int n = pick(0, 2); n > 0 && affixes.PrefixCount > 0; --n)
-                    word += affixes.At(affixes.SuffixCount + pick(1, affixes.PrefixCount)).Affix.Str();
+                for (int n = pick(0, 2); n > 0 && affixes.PrefixCount() > 0; --n)
+                    word += affixes.At(affixes.SuffixCount() + pick(1, affixes.PrefixCount())).Affix.Str();
                 word += rootSpecs[static_cast<std::size_t>(pick(0, static_cast<int>(rootSpecs.size()) - 1))].Root;
-                for (int n = pick(0, 3); n > 0 && affixes.SuffixCount > 0; --n)
-                    word += affixes.At(pick(1, affixes.SuffixCount)).Affix.Str();
+                for (int n = pick(0, 3); n > 0 && affixes.SuffixCount() > 0; --n)
+                    word += affixes.At(pick(1, affixes.SuffixCount())).Affix.Str();
                 if (word.empty() || word.size() > 9) word = randomText(1, 8);
             }
             const bool limited = pick(0, 4) == 0;

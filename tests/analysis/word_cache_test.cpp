@@ -6,6 +6,9 @@
 
 #include <string>
 
+using namespace morvelin::util;
+using namespace morvelin::analysis;
+
 TEST(WordCacheTest, FindsWhatWasAdded) {
     WordCache cache;
     WordCache::Entry entry;

@@ -9,27 +9,28 @@
 #include "analysis/substitutions.h"
 #include "analysis/word_analysis.h"
 #include "annotate/annotate_text.h"
-#include "app/errors.h"
-#include "app/run_context.h"
+#include "platform/errors.h"
 #include "dict/affix_table.h"
 #include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
 #include "platform/io_error.h"
 #include "support/test_support.h"
 #include "unknown/unknown_words.h"
-#include "util/file_utils.h"
+#include "platform/file_utils.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::unknown;
+using namespace morvelin::analysis;
+using namespace morvelin::annotate;
 
 namespace {
 
 class AnnotateTextTest : public ::testing::Test {
 protected:
     AnnotateTextTest() {
-        files_.QuietFileMessages = true;
-        roots_.Storage.push_back({"hund", "dog", RootWithAffixes});
-        roots_.Entries.push_back(&roots_.Storage.back());
-        affixes_.Entries[0] = {"o", "", AffixOuter, SuffixKind, 0};
-        affixes_.SuffixCount = 1;
-        affixes_.AffixCount = 1;
+        roots_.Append({"hund", "dog", RootWithAffixes});
+        affixes_.Add({"o", "", AffixOuter, SuffixKind, 0});
         settings_.InputName = dir_.File("input.txt");
         settings_.OutputName = dir_.File("listing.txt");
         settings_.ShowProgress = false;
@@ -37,7 +38,7 @@ protected:
 
     RunStatistics Annotate(std::string_view input) {
         dir_.Write("input.txt", input);
-        RunContext run{console_, files_, settings_, substitutions_, analyser_, unknown_, unknownIndex_, nullptr};
+        RunContext run{console_, files_, settings_, substitutions_, analyser_, unknown_, nullptr};
         const RunStatistics statistics = AnnotateText(run);
         EXPECT_EQ(run.statistics.Total, statistics.Total);
         return statistics;
@@ -45,22 +46,20 @@ protected:
     std::string Listing() const { return dir_.Read("listing.txt"); }
     std::string UnknownWords() const {
         std::string joined;
-        for (const RootText& entry : unknown_.Entries) joined += entry.Str() + " ";
+        for (const RootText& entry : unknown_.Entries()) joined += entry.Str() + " ";
         return joined;
     }
 
     ScratchDir dir_;
     CapturedConsole console_;
     FileUtilities files_{console_};
-    RunSettings settings_;
+    AnnotateSettings settings_;
     SubstitutionTable substitutions_ = BuildSubstitutionTable("^/x&u~/ux&w/ux");
     RootDictionary roots_;
-    RootIndex rootIndex_{roots_};
     AffixTable affixes_;
-    RootLookup lookup_{roots_, rootIndex_, "aeo", false};
+    RootLookup lookup_{roots_, "aeo", false};
     WordAnalyser analyser_{lookup_, affixes_, nullptr};
     UnknownWordList unknown_;
-    UnknownIndex unknownIndex_{unknown_};
 };
 
 const std::string kLabel = "\x91\xA4\xA5\xAB\xA0\xAD\xAE: ";  // "Сделано: " in CP866
@@ -104,11 +103,9 @@ TEST_F(AnnotateTextTest, ShowsProgressAndStatistics) {
     for (const Case& c : cases) {
         CapturedConsole console;
         FileUtilities files(console);
-        files.QuietFileMessages = true;
         UnknownWordList unknown;
-        UnknownIndex unknownIndex(unknown);
         dir_.Write("input.txt", c.input);
-        RunContext run{console, files, settings_, substitutions_, analyser_, unknown, unknownIndex, nullptr};
+        RunContext run{console, files, settings_, substitutions_, analyser_, unknown, nullptr};
         AnnotateText(run);
         EXPECT_EQ(console.Bytes(), c.console) << c.input;
     }
@@ -118,7 +115,7 @@ TEST_F(AnnotateTextTest, ShowsProgressAndStatistics) {
 TEST_F(AnnotateTextTest, AMissingInputStopsBeforeTheListingIsTouched) {
     dir_.Write("listing.txt", "keep me");
     settings_.InputName = dir_.File("missing.txt");
-    RunContext run{console_, files_, settings_, substitutions_, analyser_, unknown_, unknownIndex_, nullptr};
+    RunContext run{console_, files_, settings_, substitutions_, analyser_, unknown_, nullptr};
     EXPECT_THROW(AnnotateText(run), FatalStop);
     EXPECT_EQ(Listing(), "keep me");
 }
@@ -133,9 +130,8 @@ TEST_F(AnnotateTextTest, AListingNamedLikeTheInputLeavesTheInputAlone) {
     for (const Case& c : {Case{"Hundo\r\n", NotOpenForOutput}, Case{"", FileNotOpen}}) {
         CapturedConsole console;
         FileUtilities files(console);
-        files.QuietFileMessages = true;
         dir_.Write("input.txt", c.input);
-        RunContext run{console, files, settings_, substitutions_, analyser_, unknown_, unknownIndex_, nullptr};
+        RunContext run{console, files, settings_, substitutions_, analyser_, unknown_, nullptr};
         int number = 0;
         try {
             AnnotateText(run);

@@ -9,12 +9,16 @@
 #include "annotate/line_pair.h"
 #include "support/test_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::annotate;
+
 namespace {
 
 using Pieces = std::vector<std::pair<std::string, std::string>>;  // source, analysis
 
 // Appends the pieces to a fresh pair, flushes it once and returns the listing.
-std::string Listing(const RunSettings& settings, const Pieces& pieces) {
+std::string Listing(const AnnotateSettings& settings, const Pieces& pieces) {
     ScratchDir dir;
     TextFile listing;
     EXPECT_EQ(listing.CreateForWriting(dir.File("listing")), 0);
@@ -27,25 +31,25 @@ std::string Listing(const RunSettings& settings, const Pieces& pieces) {
 
 std::string Repeat(std::size_t count, char c) { return std::string(count, c); }
 
-RunSettings Defaults() { return {}; }
-RunSettings NoSourceLines() {
-    RunSettings s;
+AnnotateSettings Defaults() { return {}; }
+AnnotateSettings NoSourceLines() {
+    AnnotateSettings s;
     s.NoSourceLines = true;
     s.BlankLines = false;
     return s;
 }
-RunSettings NoBlankLines() {
-    RunSettings s;
+AnnotateSettings NoBlankLines() {
+    AnnotateSettings s;
     s.BlankLines = false;
     return s;
 }
-RunSettings NoLineSplitting() {
-    RunSettings s;
+AnnotateSettings NoLineSplitting() {
+    AnnotateSettings s;
     s.NoLineSplitting = true;
     return s;
 }
-RunSettings NoAlignment() {
-    RunSettings s;
+AnnotateSettings NoAlignment() {
+    AnnotateSettings s;
     s.NoAlignment = true;
     return s;
 }
@@ -61,7 +65,7 @@ TEST(LinePair, WrapsAndWritesAsTheSettingsSay) {
     const Pieces wrapAt80 = {{a75, b75}, {"ccccc", "ddddd"}};
     struct Case {
         const char* name;
-        RunSettings settings;
+        AnnotateSettings settings;
         Pieces pieces;
         std::vector<std::string> lines;
     };
@@ -95,7 +99,7 @@ TEST(LinePair, AFlushEmptiesThePairAndResetsTheWidth) {
     ScratchDir dir;
     TextFile listing;
     ASSERT_EQ(listing.CreateForWriting(dir.File("listing")), 0);
-    RunSettings settings;
+    AnnotateSettings settings;
     LinePair pair(settings, listing);
     pair.AppendToLinePair(Repeat(70, 'a'), Repeat(70, 'b'));
     pair.FlushLinePair();

@@ -8,6 +8,9 @@
 
 #include "annotate/progress.h"
 
+using namespace morvelin::platform;
+using namespace morvelin::annotate;
+
 namespace {
 
 // A console on an anonymous file; Written() reads what reached the file

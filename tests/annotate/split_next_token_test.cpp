@@ -7,6 +7,12 @@
 
 #include "annotate/annotate_text.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::unknown;
+using namespace morvelin::analysis;
+using namespace morvelin::annotate;
+
 namespace {
 
 using Tokens = std::vector<std::pair<std::string, std::string>>;  // separator run, word

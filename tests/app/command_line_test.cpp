@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "platform/errors.h"
 #include "support/test_support.h"
 #include "util/cp866.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::annotate;
+using namespace morvelin::app;
 
 namespace {
 

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "dict/affix_loader.h"
 #include "dict/affix_table.h"
 #include "dict/configuration.h"
 #include "dict/dict_test_helpers.h"
 #include "support/test_support.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
 
 namespace {
 
@@ -32,7 +37,6 @@ std::ostream& operator<<(std::ostream& out, const Expected& e) {
 
 class AffixTableTest : public ::testing::Test {
 protected:
-    AffixTableTest() { files.QuietFileMessages = true; }
 
     void LoadBoth(std::string_view suffixes, std::string_view prefixes) {
         dir.Write("sufikso.dic", suffixes);
@@ -44,7 +48,7 @@ protected:
 
     std::vector<Expected> Entries() const {
         std::vector<Expected> entries;
-        for (int p = 1; p <= table.AffixCount; ++p) {
+        for (int p = 1; p <= table.Count(); ++p) {
             const AffixEntry& e = table.At(p);
             entries.push_back({e.Affix.Str(), e.Level, e.Mark, e.Description.Str(), e.Kind});
         }
@@ -98,8 +102,7 @@ TEST_F(AffixTableTest, AffixLines) {
         dir.Write("affix.dic", c.file);
         table = AffixTable{};
         AffixLoader loader{table, files, console};
-        std::int16_t counter = 99;
-        LoadAffixFile(loader, dir.File("affix.dic"), c.kind, counter);
+        const std::int16_t counter = LoadAffixFile(loader, dir.File("affix.dic"), c.kind);
         EXPECT_EQ(Entries(), c.entries) << c.file;
         EXPECT_EQ(counter, static_cast<std::int16_t>(c.entries.size())) << c.file;
         EXPECT_EQ(loader.SuffixMarksSeen, c.marksSeen) << c.file;
@@ -122,9 +125,7 @@ TEST_F(AffixTableTest, WeightAfterTheHash) {
     for (const auto& line : lines) file += line.first + "\r\n";
     dir.Write("affix.dic", file);
     AffixLoader loader{table, files, console};
-    std::int16_t counter = 0;
-    LoadAffixFile(loader, dir.File("affix.dic"), SuffixKind, counter);
-    ASSERT_EQ(counter, 5);
+    ASSERT_EQ(LoadAffixFile(loader, dir.File("affix.dic"), SuffixKind), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Entries()[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(i)].second);
         EXPECT_EQ(table.At(i + 1).Weight, weights[i]) << lines[static_cast<std::size_t>(i)].first;
@@ -140,8 +141,8 @@ TEST_F(AffixTableTest, BothFilesInTableOrder) {
         {"re", 3, AffixInner, "", PrefixKind},
     };
     EXPECT_EQ(Entries(), expected);
-    EXPECT_EQ(table.SuffixCount, 2);
-    EXPECT_EQ(table.PrefixCount, 2);
+    EXPECT_EQ(table.SuffixCount(), 2);
+    EXPECT_EQ(table.PrefixCount(), 2);
     EXPECT_EQ(console.Bytes(), "");
 }
 
@@ -162,8 +163,8 @@ TEST_F(AffixTableTest, SuffixFileWithoutAffixesIsOldFormat) {
         std::string before = console.Bytes();
         LoadBoth(suffixes, "mal.\r\n");
         EXPECT_EQ(console.Bytes().substr(before.size()), WarningLine(kOldFormat));
-        EXPECT_EQ(table.SuffixCount, 0);
-        EXPECT_EQ(table.PrefixCount, 1);
+        EXPECT_EQ(table.SuffixCount(), 0);
+        EXPECT_EQ(table.PrefixCount(), 1);
         EXPECT_EQ(table.At(1).Mark, AffixAny);
     }
 }
@@ -171,7 +172,7 @@ TEST_F(AffixTableTest, SuffixFileWithoutAffixesIsOldFormat) {
 TEST_F(AffixTableTest, OneMarkLineMeansCurrentFormat) {
     LoadBoth("o\r\n.\r\nj\r\n", "re\r\n");
     EXPECT_EQ(console.Bytes(), "");
-    EXPECT_EQ(table.SuffixCount, 3);
+    EXPECT_EQ(table.SuffixCount(), 3);
     EXPECT_EQ(table.At(1).Mark, AffixInner);
     EXPECT_EQ(table.At(2).Mark, AffixOuter);
     EXPECT_EQ(table.At(2).Affix, "");
@@ -187,13 +188,13 @@ std::string Affixes(int count) {
 
 TEST_F(AffixTableTest, HundredAffixesAtMost) {
     LoadBoth(Affixes(30), Affixes(70) + "# done\r\n\r\n  # done\r\n");
-    EXPECT_EQ(table.AffixCount, 100);
-    EXPECT_EQ(table.SuffixCount, 30);
-    EXPECT_EQ(table.PrefixCount, 70);
+    EXPECT_EQ(table.Count(), 100);
+    EXPECT_EQ(table.SuffixCount(), 30);
+    EXPECT_EQ(table.PrefixCount(), 70);
     EXPECT_EQ(table.At(100).Affix, "a69");
 
     EXPECT_EQ(FatalMessage([&] { LoadBoth(Affixes(30), Affixes(71)); }), std::string(kTooMany.View()));
-    EXPECT_EQ(table.AffixCount, 100);
+    EXPECT_EQ(table.Count(), 100);
     EXPECT_EQ(FatalMessage([&] { LoadBoth(Affixes(101), ""); }), std::string(kTooMany.View()));
 }
 

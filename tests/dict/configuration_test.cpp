@@ -12,6 +12,10 @@
 #include "dict/configuration.h"
 #include "support/test_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+
 namespace {
 
 using Field = Text Configuration::*;
@@ -33,7 +37,6 @@ void ExpectConfiguration(const Configuration& actual, const Configuration& expec
 
 class ConfigurationTest : public ::testing::Test {
 protected:
-    ConfigurationTest() { files.QuietFileMessages = true; }
     ScratchDir dir;
     CapturedConsole console;
     FileUtilities files{console};

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/errors.h"
+#include "platform/errors.h"
 #include "util/cp866.h"
 
 // The message the action stopped the run with, or "<no stop>".
@@ -13,7 +13,7 @@ template <typename Action>
 std::string FatalMessage(Action&& action) {
     try {
         action();
-    } catch (const FatalStop& stop) {
+    } catch (const morvelin::platform::FatalStop& stop) {
         return stop.Message.Str();
     }
     return "<no stop>";
@@ -21,6 +21,6 @@ std::string FatalMessage(Action&& action) {
 
 // Bytes of a warning line as the console receives them (no colour escapes).
 inline std::string WarningLine(std::string_view text) {
-    static constexpr auto kWarning = Cp866("Внимание: ");
+    static constexpr auto kWarning = morvelin::util::Cp866("Внимание: ");
     return std::string(kWarning.View()) + std::string(text) + "\r\n";
 }

@@ -9,8 +9,12 @@
 #include "dict/configuration.h"
 #include "dict/dict_test_helpers.h"
 #include "dict/root_dictionary.h"
-#include "dict/sorted_index.h"
+#include "dict/root_loader.h"
 #include "support/test_support.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
 
 namespace {
 
@@ -46,7 +50,6 @@ std::string TranslationWarning(std::string_view rootPart) {
 
 class RootDictionaryTest : public ::testing::Test {
 protected:
-    RootDictionaryTest() { files.QuietFileMessages = true; }
 
     // Loads main.dic with these bytes, and extra.dic when given.
     void Load(std::string_view main, const std::string* addition = nullptr) {
@@ -56,15 +59,13 @@ protected:
             dir.Write("extra.dic", *addition);
             config.AdditionDictName = dir.File("extra.dic");
         }
-        LoadRootDictionaries(dictionary, index, config, files, console);
+        LoadRootDictionaries(dictionary, config, files, console);
     }
     void Load(std::string_view main, const std::string& addition) { Load(main, &addition); }
 
     // An empty table again, for the next file of a table of cases.
     void Reset() {
-        dictionary.Entries.clear();
-        dictionary.Storage.clear();
-        dictionary.OrderWarningShown = false;
+        dictionary = RootDictionary{};
     }
 
     std::vector<Expected> Entries() const {
@@ -86,7 +87,6 @@ protected:
     FileUtilities files{console};
     Configuration config;
     RootDictionary dictionary;
-    RootIndex index{dictionary, 0};
 };
 
 struct LineCase {
@@ -195,7 +195,7 @@ TEST_F(RootDictionaryTest, MissingAdditionIsSkippedSilently) {
 
 TEST_F(RootDictionaryTest, MissingMainDictionaryStops) {
     config.MainDictName = dir.File("absent.dic");
-    std::string message = FatalMessage([&] { LoadRootDictionaries(dictionary, index, config, files, console); });
+    std::string message = FatalMessage([&] { LoadRootDictionaries(dictionary, config, files, console); });
     EXPECT_EQ(message, std::string(kCannotOpen.View()) + dir.File("absent.dic") + "\"");
 }
 
@@ -216,21 +216,19 @@ TEST_F(RootDictionaryTest, SixThousandEntriesAtMost) {
     EXPECT_EQ(console.Bytes(), "");
 
     RootDictionary full;
-    RootIndex fullIndex(full, 0);
     config.MainDictName = dir.File("full.dic");
     dir.Write("full.dic", Roots(0, 6001));
-    EXPECT_EQ(FatalMessage([&] { LoadRootDictionaries(full, fullIndex, config, files, console); }),
+    EXPECT_EQ(FatalMessage([&] { LoadRootDictionaries(full, config, files, console); }),
               std::string(kTooLong.View()));
     EXPECT_EQ(full.RootCount(), 6000);
 
     // Main and addition dictionaries count together.
     RootDictionary shared;
-    RootIndex sharedIndex(shared, 0);
     dir.Write("main.dic", Roots(0, 5999));
     dir.Write("extra.dic", Roots(7000, 2));
     config.MainDictName = dir.File("main.dic");
     config.AdditionDictName = dir.File("extra.dic");
-    EXPECT_EQ(FatalMessage([&] { LoadRootDictionaries(shared, sharedIndex, config, files, console); }),
+    EXPECT_EQ(FatalMessage([&] { LoadRootDictionaries(shared, config, files, console); }),
               std::string(kTooLong.View()));
     EXPECT_EQ(shared.RootCount(), 6000);
 }

@@ -27,16 +27,16 @@ inline void WriteSmallDictionaries(const ScratchDir& dir) {
 }
 
 inline std::string SizesLine(const std::string& numbers) {
-    static constexpr auto kSizes = Cp866("Размеры словарей: ");
+    static constexpr auto kSizes = morvelin::util::Cp866("Размеры словарей: ");
     return std::string(kSizes.View()) + numbers + "\r\n";
 }
 
 inline std::string ErrorLine(std::string_view message) {
-    static constexpr auto kError = Cp866("Ошибка: ");
+    static constexpr auto kError = morvelin::util::Cp866("Ошибка: ");
     return std::string(kError.View()) + std::string(message) + "\r\n";
 }
 
 inline std::string WarningLine(std::string_view text) {
-    static constexpr auto kWarning = Cp866("Внимание: ");
+    static constexpr auto kWarning = morvelin::util::Cp866("Внимание: ");
     return std::string(kWarning.View()) + std::string(text) + "\r\n";
 }

@@ -13,6 +13,9 @@
 
 #include "e2e/e2e_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+
 namespace {
 
 std::string CreationFailure(const std::string& name) { return "File \"" + name + "\" can't be created !\r\n"; }

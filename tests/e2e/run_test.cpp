@@ -8,6 +8,9 @@
 
 #include "e2e/e2e_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+
 namespace {
 
 const std::string kLine = "Mi vidas malbonajn hundetojn.";

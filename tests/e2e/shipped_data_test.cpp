@@ -9,6 +9,9 @@
 
 #include "e2e/e2e_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+
 namespace {
 
 const std::string kData = std::string(MORVELIN_SOURCE_DIR) + "/data/";

@@ -9,6 +9,9 @@
 #include "support/test_support.h"
 #include "util/cp866.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+
 TEST(ConsoleTest, TracksColumnAndRowLength) {
     CapturedConsole captured;
     Console& console = captured;

@@ -11,6 +11,9 @@
 #include "platform/io_error.h"
 #include "support/test_support.h"
 
+using namespace morvelin::util;
+using namespace morvelin::platform;
+
 namespace {
 
 std::vector<std::string> ReadAllLines(const std::string& path) {
@@ -161,4 +164,23 @@ TEST(TextFileTest, StandardStreamNames) {
     EXPECT_TRUE(IsStandardStreamName("con"));
     EXPECT_FALSE(IsStandardStreamName("CON"));
     EXPECT_FALSE(IsStandardStreamName("con.txt"));
+}
+
+// Opening or creating a file that holds buffered output writes that output
+// first, whichever way the file is reopened.
+TEST(TextFileTest, ReopeningKeepsBufferedOutput) {
+    ScratchDir dir;
+    dir.Write("in.txt", "x\r\n");
+    TextFile file;
+    ASSERT_EQ(file.CreateForWriting(dir.File("a.txt")), 0);
+    file.WriteLine("first");
+    ASSERT_EQ(file.OpenForReading(dir.File("in.txt")), 0);
+    EXPECT_EQ(dir.Read("a.txt"), "first\r\n");
+    file.Close();
+
+    ASSERT_EQ(file.CreateForWriting(dir.File("b.txt")), 0);
+    file.WriteLine("second");
+    ASSERT_EQ(file.CreateForWriting(dir.File("c.txt")), 0);
+    EXPECT_EQ(dir.Read("b.txt"), "second\r\n");
+    file.Close();
 }

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+using namespace morvelin::platform;
+
 #ifndef MORVELIN_BINARY
 #define MORVELIN_BINARY "morvelin"
 #endif
@@ -121,14 +123,11 @@ std::string CrLf(const std::vector<std::string>& lines) {
 }
 
 CapturedConsole::CapturedConsole() : fd_(::memfd_create("console", 0)) {
-    if (fd_ < 0) throw std::runtime_error("memfd_create failed");
-    console_ = std::make_unique<Console>(fd_, false, false);
+    if (!fd_.Valid()) throw std::runtime_error("memfd_create failed");
+    console_ = std::make_unique<Console>(fd_.Get(), false, false);
 }
 
-CapturedConsole::~CapturedConsole() {
-    console_.reset();
-    ::close(fd_);
-}
+CapturedConsole::~CapturedConsole() = default;  // the console flushes before its file closes
 
 std::string CapturedConsole::Bytes() {
     console_->Flush();
@@ -136,7 +135,7 @@ std::string CapturedConsole::Bytes() {
     char chunk[4096];
     off_t offset = 0;
     for (;;) {
-        ssize_t n = ::pread(fd_, chunk, sizeof chunk, offset);
+        ssize_t n = ::pread(fd_.Get(), chunk, sizeof chunk, offset);
         if (n <= 0) break;
         bytes.append(chunk, static_cast<std::size_t>(n));
         offset += n;

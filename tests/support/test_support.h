@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/console.h"
+#include "platform/fd.h"
 
 #include <memory>
 #include <string>
@@ -58,14 +59,14 @@ public:
     CapturedConsole(const CapturedConsole&) = delete;
     CapturedConsole& operator=(const CapturedConsole&) = delete;
 
-    Console& Get() { return *console_; }
-    operator Console&() { return *console_; }  // NOLINT: implicit on purpose
+    morvelin::platform::Console& Get() { return *console_; }
+    operator morvelin::platform::Console&() { return *console_; }  // NOLINT: implicit on purpose
     // Everything written so far (flushes first).
     std::string Bytes();
 
 private:
-    int fd_;
-    std::unique_ptr<Console> console_;
+    morvelin::platform::Fd fd_;  // declared first: closed after the console
+    std::unique_ptr<morvelin::platform::Console> console_;
 };
 
 // Joins lines with CR LF after each (the listing's and the console's line end).

@@ -11,7 +11,11 @@
 #include "platform/console.h"
 #include "support/test_support.h"
 #include "unknown/unknown_words.h"
-#include "util/file_utils.h"
+#include "platform/file_utils.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::unknown;
 
 namespace {
 
@@ -25,7 +29,7 @@ protected:
         std::free(oldDir_);
     }
 
-    std::int16_t Add(std::string_view word) { return AddUnknownWord(list_, index_, word); }
+    std::int16_t Add(std::string_view word) { return list_.Add(word); }
     std::string WrittenFile() {
         WriteUnknownWords(list_, files_);
         return dir_.Read("nekonata.dic");
@@ -36,7 +40,6 @@ protected:
     CapturedConsole console_;
     FileUtilities files_{console_};
     UnknownWordList list_;
-    UnknownIndex index_{list_};
 };
 
 TEST_F(UnknownWordsTest, KeepsEachWordOnceInByteOrder) {

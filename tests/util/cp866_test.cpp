@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+using namespace morvelin::util;
+
 TEST(Cp866Test, EncodesCyrillicAtCompileTime) {
     static constexpr auto kError = Cp866("Ошибка: ЁёА");
     EXPECT_EQ(kError.View(), std::string("\x8e\xe8\xa8\xa1\xaa\xa0: \xf0\xf1\x80"));

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace morvelin::util;
+
 TEST(ShortStringTest, KeepsOnlyTheFirstBytesOfALongerValue) {
     RootText root("abcdefghijklmnopqrstu");
     EXPECT_EQ(root.View(), "abcdefghijklmnop");

@@ -2,7 +2,9 @@
 //
 // FatalError unwinds to the program entry, which shows "Ошибка: MESSAGE",
 // waits for Enter on the keyboard and exits with code 1. ShowWarning shows
-// "Внимание: TEXT[NUMBER TAIL]" in light red and lets the run go on.
+// "Внимание: TEXT[NUMBER TAIL]" in light red and lets the run go on. Every
+// layer may stop the run or warn, so both live at the bottom, beside the
+// console they write to.
 #pragma once
 
 #include <cstdint>
@@ -11,18 +13,19 @@
 #include "platform/console.h"
 #include "util/short_string.h"
 
+namespace morvelin::platform {
+
 struct FatalStop {
-    Text Message;
+    util::Text Message;
 };
 
+// Stops the run with the message (throws FatalStop).
 [[noreturn]] void FatalError(std::string_view message);
 
 // The console side of the error stop: the message line, then the wait.
 void ShowFatalError(Console& console, std::string_view message);
 
-// A negative number shows neither the number nor the tail.
+// Shows the warning line; a negative number shows neither the number nor the tail.
 void ShowWarning(Console& console, std::string_view text, std::int32_t number, std::string_view tail);
 
-// Memory exhaustion: installed with std::set_new_handler; the stop it causes
-// shows "Не хватает памяти" through the error stop.
-void OnHeapExhausted();
+}  // namespace morvelin::platform

@@ -1,6 +1,6 @@
-// Small file services used all over the run: opening and creating text files
-// with their English console lines, existence and size of a file, and the
-// ASCII lower-casing of words and keys.
+// File services used all over the run: opening and creating text files
+// (a creation that fails shows its English console line; an input that must
+// be there stops the run), and the existence, size and kind of a file.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +8,16 @@
 
 #include "platform/console.h"
 #include "platform/text_file.h"
-#include "util/short_string.h"
+
+namespace morvelin::platform {
 
 class FileUtilities {
 public:
     explicit FileUtilities(Console& console) : console_(console) {}
 
-    // During a run only the creation-failure line may appear.
-    bool QuietFileMessages = false;
-
+    // Opens the file for reading; the error number of TextFile, nothing shown.
     int OpenTextForReading(TextFile& file, std::string_view name);
+    // Creates the file; on failure shows the creation-failure line.
     int CreateTextForWriting(TextFile& file, std::string_view name);
     // Returns only when the file is open; otherwise stops the run with
     // "Не открыть файл "NAME"".
@@ -33,8 +33,7 @@ private:
 bool FileExists(std::string_view name);
 // Size in bytes; 0 when the file cannot be opened.
 std::int64_t FileSizeOf(std::string_view name);
+// True when the name is an existing directory.
+bool IsDirectory(std::string_view name);
 
-constexpr char LowerChar(char c) {
-    return static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
-}
-Text LowerString(std::string_view text);
+}  // namespace morvelin::platform

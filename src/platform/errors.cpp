@@ -1,14 +1,14 @@
-// Error stop, warning display and the memory-exhaustion hook.
-#include "app/errors.h"
-
-#include <new>
+// Error stop and warning display.
+#include "platform/errors.h"
 
 #include "util/cp866.h"
 
-void FatalError(std::string_view message) { throw FatalStop{Text(message)}; }
+namespace morvelin::platform {
+
+void FatalError(std::string_view message) { throw FatalStop{util::Text(message)}; }
 
 void ShowFatalError(Console& console, std::string_view message) {
-    static constexpr auto kError = Cp866("Ошибка");
+    static constexpr auto kError = util::Cp866("Ошибка");
     console.Write(kError);
     console.Write(": ");
     console.WriteLine(message);
@@ -16,7 +16,7 @@ void ShowFatalError(Console& console, std::string_view message) {
 }
 
 void ShowWarning(Console& console, std::string_view text, std::int32_t number, std::string_view tail) {
-    static constexpr auto kWarning = Cp866("Внимание");
+    static constexpr auto kWarning = util::Cp866("Внимание");
     std::uint8_t saved = console.TextColour();
     console.SetTextColour(Console::WarningColour);
     console.Write(kWarning);
@@ -30,8 +30,4 @@ void ShowWarning(Console& console, std::string_view text, std::int32_t number, s
     console.SetTextColour(saved);
 }
 
-void OnHeapExhausted() {
-    // The program entry turns std::bad_alloc into the error stop with
-    // "Не хватает памяти"; the exception itself comes from the emergency pool.
-    throw std::bad_alloc();
-}
+}  // namespace morvelin::platform

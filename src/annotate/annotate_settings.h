@@ -1,0 +1,22 @@
+// AnnotateSettings: what the annotation needs to know of the command line,
+// the file names, the unknown-word mark and the switches that shape the
+// listing. Filled once at start-up and read-only afterwards.
+#pragma once
+
+#include "util/short_string.h"
+
+namespace morvelin::annotate {
+
+struct AnnotateSettings {
+    util::Text InputName;                  // empty: standard input
+    util::Text OutputName;                 // empty: standard output
+    util::MarkText UnknownMark;            // shown after an unknown word
+    bool NoSourceLines = false;      // /1, and console input
+    bool NoAlignment = false;        // /a
+    bool NoLineSplitting = false;    // /l
+    bool ShowProgress = true;        // off with /p and for console files
+    bool SmartSubstitution = true;   // off with /s
+    bool BlankLines = true;          // off with /x and with NoSourceLines
+};
+
+}  // namespace morvelin::annotate

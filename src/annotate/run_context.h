@@ -1,0 +1,36 @@
+// RunContext: everything the annotation loop consumes, built by start-up and
+// handed over by reference. The tables are read-only once built; only the
+// analyser's cache, the unknown-word list and the statistics change.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/analyser.h"
+#include "analysis/substitutions.h"
+#include "annotate/annotate_settings.h"
+#include "platform/console.h"
+#include "platform/file_utils.h"
+#include "platform/text_file.h"
+#include "unknown/unknown_words.h"
+
+namespace morvelin::annotate {
+
+struct RunStatistics {
+    std::int64_t Recognised = 0;
+    std::int64_t Unknown = 0;
+    std::int64_t DistinctUnknown = 0;
+    std::int64_t Total = 0;
+};
+
+struct RunContext {
+    platform::Console& console;
+    platform::FileUtilities& files;
+    const AnnotateSettings& settings;
+    const analysis::SubstitutionTable& substitutions;
+    analysis::Analyser& analyser;  // the rules' search or the grammar mode, as configured
+    unknown::UnknownWordList& unknownWords;
+    platform::TextFile* trace;  // the debug trace in debug mode, else null
+    RunStatistics statistics{};
+};
+
+}  // namespace morvelin::annotate

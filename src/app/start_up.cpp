@@ -1,0 +1,59 @@
+// Start-up and shutdown of an annotation run, in the order the run goes
+// through them.
+#include "app/start_up.h"
+
+#include "analysis/best_reading.h"
+#include "analysis/word_analysis.h"
+#include "annotate/annotate_text.h"
+#include "dict/affix_loader.h"
+#include "dict/root_loader.h"
+#include "util/cp866.h"
+
+namespace morvelin::app {
+
+namespace {
+
+constexpr auto kSizes = util::Cp866("Размеры словарей: ");
+
+void ShowDictionarySizes(platform::Console& console, const dict::RootDictionary& roots,
+                         const dict::AffixTable& affixes) {
+    console.Write(kSizes);
+    console.WriteNumber(roots.RootCount());
+    console.Write("/");
+    console.WriteNumber(affixes.PrefixCount());
+    console.Write("/");
+    console.WriteNumber(affixes.SuffixCount());
+    console.WriteLine();
+}
+
+}  // namespace
+
+Run::Run(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files, platform::Console& console)
+    : settings_(settings),
+      files_(files),
+      console_(console),
+      substitutions_(analysis::BuildSubstitutionTable(config.SubstitutionRules)) {
+    dict::LoadRootDictionaries(roots_, config, files, console);
+    dict::LoadAffixDictionaries(affixes_, config, files, console);
+    ShowDictionarySizes(console, roots_, affixes_);
+    if (settings.DebugMode) files.CreateTextForWriting(trace_, settings.TraceName);
+    lookup_.emplace(roots_, config.LinkingVowels, settings.NoCompounds);
+    platform::TextFile* trace = settings.DebugMode ? &trace_ : nullptr;
+    if (dict::UsesGrammarMode(config)) {
+        grammar_ = analysis::BuildWordGrammar(affixes_, config.LinkingVowels);
+        analyser_ = std::make_unique<analysis::GrammarAnalyser>(*lookup_, grammar_, trace);
+    } else {
+        analyser_ = std::make_unique<analysis::WordAnalyser>(*lookup_, affixes_, trace);
+    }
+}
+
+annotate::RunStatistics Run::AnnotateAndShutDown() {
+    platform::TextFile* trace = settings_.DebugMode ? &trace_ : nullptr;
+    annotate::RunContext run{console_, files_, settings_, substitutions_, *analyser_, unknownWords_, trace};
+    const annotate::RunStatistics statistics = annotate::AnnotateText(run);
+    if (settings_.DebugMode) trace_.Close();
+    if (settings_.WriteUnknown) unknown::WriteUnknownWords(unknownWords_, files_);
+    return statistics;
+}
+
+}  // namespace morvelin::app

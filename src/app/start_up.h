@@ -1,0 +1,55 @@
+// Run: the tables and services one annotation run builds at start-up, in the
+// order the run needs them, and the shutdown after the annotation. The
+// program's run and the annotation fuzz target both start this way.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "analysis/analyser.h"
+#include "analysis/root_lookup.h"
+#include "analysis/substitutions.h"
+#include "analysis/word_grammar.h"
+#include "annotate/run_context.h"
+#include "app/run_settings.h"
+#include "dict/affix_table.h"
+#include "dict/configuration.h"
+#include "dict/root_dictionary.h"
+#include "platform/console.h"
+#include "platform/file_utils.h"
+#include "platform/text_file.h"
+#include "unknown/unknown_words.h"
+
+namespace morvelin::app {
+
+class Run {
+public:
+    // Start-up after the command line and the configuration: the spelling
+    // rules, the root and affix dictionaries with the sizes line, the debug
+    // trace in debug mode, the analyser (the grammar mode when the
+    // configuration asks for it, else the rules' search). Stops as the
+    // loaders stop.
+    Run(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files,
+        platform::Console& console);
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // The annotation, then shutdown: the trace is closed and, with /u, the
+    // unknown words are written out.
+    annotate::RunStatistics AnnotateAndShutDown();
+
+private:
+    const RunSettings& settings_;
+    platform::FileUtilities& files_;
+    platform::Console& console_;
+    const analysis::SubstitutionTable substitutions_;
+    dict::RootDictionary roots_;
+    dict::AffixTable affixes_;
+    unknown::UnknownWordList unknownWords_;
+    platform::TextFile trace_;
+    std::optional<analysis::RootLookup> lookup_;      // built once the roots are loaded
+    analysis::WordGrammar grammar_;                   // built once the affixes are loaded
+    std::unique_ptr<analysis::Analyser> analyser_;    // the rules' search or the grammar mode
+};
+
+}  // namespace morvelin::app

@@ -1,0 +1,91 @@
+// Reading affix files line by line into the affix table.
+#include "dict/affix_loader.h"
+
+#include "platform/errors.h"
+#include "platform/text_file.h"
+#include "util/blanks.h"
+#include "util/cp866.h"
+
+namespace morvelin::dict {
+
+namespace {
+
+constexpr auto kOldSuffixFormat = util::Cp866("Используется устаревший словарь суффиксов (версии <=1.1xx)");
+
+// Takes the first "#" and what follows off the line; the description is that
+// rest without its leading blanks (tabs stay).
+util::DescriptionText TakeOffDescription(std::string_view& line) {
+    std::size_t hash = line.find('#');
+    if (hash == std::string_view::npos) return {};
+    std::string_view rest = line.substr(hash + 1);
+    line = line.substr(0, hash);
+    std::size_t first = rest.find_first_not_of(' ');
+    return first == std::string_view::npos ? util::DescriptionText{} : util::DescriptionText(rest.substr(first));
+}
+
+}  // namespace
+
+std::int16_t ReadAffixWeight(std::string_view line) {
+    const std::size_t hash = line.find('#');
+    if (hash == std::string_view::npos) return 0;
+    std::int16_t weight = 0;
+    for (std::size_t at = hash + 1; at < line.size() && at <= hash + 3 && line[at] >= '0' && line[at] <= '9'; ++at)
+        weight = static_cast<std::int16_t>(weight * 10 + (line[at] - '0'));
+    return weight;
+}
+
+bool IsAllDigits(std::string_view text) {
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, AffixKind kind) {
+    platform::TextFile file;
+    loader.Files.OpenTextOrFail(file, fileName);
+    std::int16_t stored = 0;
+    util::Text line;
+    while (!file.SkipBlanksAndTestEnd()) {
+        file.ReadLine(line);
+        std::string_view rest = line.View();
+        AffixEntry entry;
+        entry.Weight = ReadAffixWeight(rest);
+        entry.Description = TakeOffDescription(rest);
+        rest = util::DropTrailingBlanksAndTabs(rest);
+        if (rest.empty()) continue;  // a comment line
+
+        if (IsAllDigits(rest.substr(0, 1))) {
+            entry.Level = static_cast<std::int16_t>(rest.front() - '0');
+            rest.remove_prefix(1);
+        }
+        entry.Mark = AffixInner;
+        if (rest.ends_with('.') || rest.ends_with(':')) {
+            entry.Mark = rest.back() == '.' ? AffixOuter : AffixAny;
+            rest.remove_suffix(1);
+            if (kind == SuffixKind) loader.SuffixMarksSeen = true;
+        }
+        entry.Affix = rest;
+        entry.Kind = kind;
+        loader.Table.Add(entry);
+        ++stored;
+    }
+    file.Close();
+    return stored;
+}
+
+void CheckOldSuffixFormat(AffixLoader& loader) {
+    if (loader.SuffixMarksSeen) return;
+    platform::ShowWarning(loader.Screen, kOldSuffixFormat, -1, {});
+    loader.Table.MarkEveryAffixAny();
+}
+
+void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files,
+                           platform::Console& console) {
+    table = AffixTable{};
+    AffixLoader loader{table, files, console};
+    LoadAffixFile(loader, config.SuffixDictName, SuffixKind);
+    LoadAffixFile(loader, config.PrefixDictName, PrefixKind);
+    CheckOldSuffixFormat(loader);
+}
+
+}  // namespace morvelin::dict
