@@ -165,10 +165,13 @@ void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
     if (rootsPosition_ == position) return;
     rootsPosition_ = position;
     const int longest = std::min(static_cast<int>(util::RootText::Capacity), static_cast<int>(word.size()) - position);
+    rootsHere_.fill({});
     for (int length = 1; length <= longest; ++length) {
         const std::string_view text = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
-        rootsHere_[static_cast<std::size_t>(length)] = {!lookup_.LookupRoot(text, dict::RootAlone).Empty(),
-                                                        !lookup_.LookupRoot(text, dict::RootWithAffixes).Empty()};
+        const RootLookup::RootsFound found = lookup_.FindRoots(text);
+        rootsHere_[static_cast<std::size_t>(length)] = {(found.Usage & dict::RootAlone) != 0,
+                                                        (found.Usage & dict::RootWithAffixes) != 0};
+        if (!found.Longer) break;  // no root continues with the next letter
     }
 }
 

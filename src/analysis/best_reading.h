@@ -5,9 +5,9 @@
 //
 // The search is a dynamic programme over the positions of the word: for each
 // position and each point of the shape table it keeps the best way there, so
-// every root text is looked up at most once per usage and the work grows
-// with the word's length times the number of affixes, never with the number
-// of readings. Words analysed without a trace are cached as in the rules'
+// every root text is looked up at most once (and none that no root begins
+// with) and the work grows with the word's length times the number of
+// affixes, never with the number of readings. Words analysed without a trace are cached as in the rules'
 // search.
 #pragma once
 

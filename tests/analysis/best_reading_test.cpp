@@ -207,9 +207,9 @@ TEST_F(GrammarModeTest, RepeatedWordsComeFromTheCache) {
 }
 
 // The word of the rules' bound test, "re" x 100, "et" x 27, "o" (255 bytes):
-// each text of the word is looked up at most once per usage, so at most
-// 2 * 16 lookups per position, however many readings the prefixes allow.
-TEST(GrammarModeBound, PathologicalWordNeedsAtMostTwoLookupsPerRootText) {
+// each text of the word is looked up at most once, so at most 16 lookups per
+// position, however many readings the prefixes allow.
+TEST(GrammarModeBound, PathologicalWordLooksUpEachTextOnce) {
     std::string word;
     for (int i = 0; i < 100; ++i) word += "re";
     for (int i = 0; i < 27; ++i) word += "et";
@@ -222,8 +222,8 @@ TEST(GrammarModeBound, PathologicalWordNeedsAtMostTwoLookupsPerRootText) {
     const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
     GrammarAnalyser analyser(lookup, grammar, nullptr);
     EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
-    EXPECT_LE(lookup.Lookups(), 2u * RootText::Capacity * word.size());
-    EXPECT_GT(lookup.Lookups(), 2u * 100);  // roots were looked up after every prefix
+    EXPECT_LE(lookup.Lookups(), RootText::Capacity * word.size());
+    EXPECT_GT(lookup.Lookups(), 100u);  // roots were looked up after every prefix
 }
 
 TEST(WordGrammar, SortsAffixesIntoKinds) {
