@@ -59,6 +59,7 @@ AnalysisResult GrammarAnalyser::AnalyseWord(const util::Text& word, std::int16_t
 }
 
 Reading GrammarAnalyser::Read(std::string_view word) {
+    word = word.substr(0, util::Text::Capacity);  // as every word of the annotation
     Search(word);
     const int end = static_cast<int>(word.size());
     int best = -1;

@@ -57,7 +57,7 @@ public:
     // grammar, not the levels, orders the affixes.
     AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
 
-    // The best reading of the word (never cached, never traced).
+    // The best reading of the word's first 255 bytes (never cached, never traced).
     Reading Read(std::string_view word);
 
     std::size_t CachedWords() const { return cache_.Words(); }

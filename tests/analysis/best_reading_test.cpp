@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -224,6 +228,123 @@ TEST(GrammarModeBound, PathologicalWordLooksUpEachTextOnce) {
     EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
     EXPECT_LE(lookup.Lookups(), RootText::Capacity * word.size());
     EXPECT_GT(lookup.Lookups(), 100u);  // roots were looked up after every prefix
+}
+
+// Every reading that the shape table allows, by plain enumeration, for small
+// random tables and words: the search's choice is one of them and none is
+// cheaper. (Ties may be broken either way; only the cost is compared.)
+struct Enumeration {
+    const std::map<std::string, std::uint8_t>& Usages;  // root text: its usage bits
+    const WordGrammar& Grammar;
+    std::string Word;
+    std::optional<ReadingCost> Best;
+    std::set<std::string> Readings;  // morphemes joined by "'"
+
+    bool RootFits(RootNeed need, const std::string& root) const {
+        const auto found = Usages.find(root);
+        if (found == Usages.end()) return false;
+        const bool alone = (found->second & RootAlone) != 0, with = (found->second & RootWithAffixes) != 0;
+        switch (need) {
+            case RootNeed::WithAffixes: return with;
+            case RootNeed::Alone: return alone;
+            case RootNeed::AloneAndWithAffixes: return alone && with;
+            case RootNeed::PluralAndAccusative: return alone && TakesPluralDirectly(root);
+            case RootNeed::Accusative: return alone && TakesAccusativeDirectly(root);
+            case RootNeed::Numeral: return alone && IsNumeral(root);
+            case RootNeed::None: return false;
+        }
+        return false;
+    }
+
+    void Walk(std::size_t at, WordPoint point, ReadingCost cost, int roots, const std::string& joined) {
+        if (at == Word.size()) {
+            if (!IsAccepting(point) || at == 0) return;
+            cost.Compound = roots > 1 ? 1 : 0;
+            Readings.insert(joined);
+            if (!Best || cost < *Best) Best = cost;
+            return;
+        }
+        for (const ShapeStep& step : ShapeTable()) {
+            if (step.From != point) continue;
+            auto next = [&](std::size_t length, std::int32_t weight, int root) {
+                ReadingCost more = cost;
+                ++more.Morphemes;
+                more.Weight -= weight;
+                if (root != 0) more.RootLetters = static_cast<std::int16_t>(more.RootLetters - static_cast<int>(length));
+                Walk(at + length, step.To, more, roots + root, joined + (joined.empty() ? "" : "'") + Word.substr(at, length));
+            };
+            if (step.Kind == MorphemeKind::Root) {
+                for (std::size_t length = 1; at + length <= Word.size() && length <= 16; ++length)
+                    if (RootFits(step.Need, Word.substr(at, length))) next(length, 0, 1);
+            } else if (step.Kind == MorphemeKind::Link) {
+                if (Grammar.LinkingVowels.View().find(Word[at]) != std::string_view::npos) next(1, 0, 0);
+            } else {
+                for (const GrammarAffix& affix : Grammar.Affixes)
+                    if (affix.Kind == step.Kind && std::string_view(Word).substr(at).starts_with(affix.Text.View()))
+                        next(affix.Text.Size(), affix.Weight, 0);
+            }
+        }
+    }
+};
+
+TEST(GrammarModeSearch, FindsACheapestReadingOfAllThatTheTableAllows) {
+    std::mt19937 random(20021);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const std::string letters = "abeijnot";
+    auto text = [&](std::size_t shortest, std::size_t longest) {
+        std::string t;
+        for (std::size_t n = shortest + pick(longest - shortest + 1); n > 0; --n) t += letters[pick(letters.size())];
+        return t;
+    };
+    const char* suffixes[] = {"o", "a", "e", "i", "j", "n", "as", "at", "it", "ig", "et", "ab"};
+    const char* prefixes[] = {"re", "be", "ab", "e"};
+    int withReading = 0, total = 0;
+    for (int table = 0; table < 60; ++table) {
+        std::map<std::string, std::uint8_t> usages;
+        for (std::size_t n = 3 + pick(8); n > 0; --n) usages[text(1, 3)] |= static_cast<std::uint8_t>(1 + pick(3));
+        std::vector<RootRow> rows;
+        for (const auto& [root, usage] : usages) rows.push_back({root, root, usage});
+        const Roots roots(rows);
+        const RootLookup lookup(roots.Dictionary, "o", false);
+        AffixTable affixes;
+        for (const char* suffix : suffixes)
+            if (pick(4) != 0)
+                affixes.Add(AffixEntry{suffix, {}, static_cast<std::uint8_t>(pick(3)), SuffixKind, 0,
+                                       static_cast<std::int16_t>(pick(4))});
+        for (const char* prefix : prefixes)
+            if (pick(2) != 0)
+                affixes.Add(AffixEntry{prefix, {}, 0, PrefixKind, 0, static_cast<std::int16_t>(pick(4))});
+        const WordGrammar grammar = BuildWordGrammar(affixes, "o");
+        GrammarAnalyser analyser(lookup, grammar, nullptr);
+        std::vector<std::string> rootTexts;
+        for (const auto& entry : usages) rootTexts.push_back(entry.first);
+        for (int w = 0; w < 60; ++w) {
+            // Half the words are built from the tables' pieces, half are letters.
+            std::string word = text(1, 9);
+            if (w % 2 == 0) {
+                word = pick(3) == 0 ? prefixes[pick(4)] : "";
+                word += rootTexts[pick(rootTexts.size())];
+                if (pick(3) == 0) word += rootTexts[pick(rootTexts.size())];
+                for (std::size_t n = pick(4); n > 0; --n) word += suffixes[pick(12)];
+            }
+            Enumeration all{usages, grammar, word, std::nullopt, {}};
+            all.Walk(0, WordPoint::Start, {}, 0, "");
+            const Reading reading = analyser.Read(word);
+            std::string joined;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i)
+                joined += (i > 0 ? "'" : "") + word.substr(reading.Parts[i].Begin, reading.Parts[i].Length);
+            SCOPED_TRACE(word + " -> " + joined);
+            ++total;
+            ASSERT_EQ(reading.PartCount > 0, all.Best.has_value());
+            if (!all.Best) continue;
+            ++withReading;
+            EXPECT_EQ(all.Readings.count(joined), 1u);
+            EXPECT_TRUE(reading.Cost == *all.Best);
+        }
+    }
+    // The generated cases must exercise both outcomes.
+    EXPECT_GT(withReading, total / 10);
+    EXPECT_LT(withReading, total * 9 / 10);
 }
 
 TEST(WordGrammar, SortsAffixesIntoKinds) {
