@@ -1,6 +1,6 @@
 # The two everyday commands: `make run` annotates the bundled sample with the
 # bundled dictionaries, `make test` builds and runs every test. Both, like
-# `make sanitize` and `make bench`, first install the Debian packages of
+# `make sanitize`, `make bench` and `make deb`, first install the Debian packages of
 # .ci/packages when one is missing; `make deps` does only that.
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -9,7 +9,7 @@ SAMPLE ?= examples/fablo.txt
 WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 PACKAGES := $(shell cat .ci/packages)
 
-.PHONY: all deps have-deps build run test sanitize bench clean
+.PHONY: all deps have-deps build run test sanitize bench deb clean
 # The prerequisites run in the order given: the packages before the build.
 .NOTPARALLEL:
 
@@ -48,5 +48,13 @@ bench: have-deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVELIN_BENCH=ON -DMORVELIN_WERROR=$(WERROR)
 	cmake --build build-bench -j $(JOBS)
 
+# A Debian package of the program, its data and manual pages, built without
+# the tests for the prefix /usr: build-deb/morvelin_VERSION_ARCH.deb.
+deb: have-deps
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVELIN_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	      -DMORVELIN_WERROR=$(WERROR)
+	cmake --build build-deb -j $(JOBS)
+	cd build-deb && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
+	rm -rf $(BUILD) build-sanitize build-bench build-fuzz build-deb

@@ -51,6 +51,7 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
             case '?': settings.HelpRequested = true; break;
             case 'i':
                 settings.ConfigName = std::string_view(rest).substr(1);
+                settings.ConfigGiven = true;
                 return;  // the rest of the argument is the name
             case 'm':
                 if (rest.size() == 1) {
@@ -71,7 +72,12 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
 RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Console& console) {
     RunSettings settings;
     for (const std::string& arg : args) {
-        if (!arg.empty() && arg[0] == '/' && !IsAbsoluteFileName(arg)) {
+        if (arg == "--help" || arg == "-h") {
+            settings.HelpRequested = true;
+            settings.HelpOnStandardOutput = true;
+        } else if (arg == "--version") {
+            settings.VersionRequested = true;
+        } else if (!arg.empty() && arg[0] == '/' && !IsAbsoluteFileName(arg)) {
             ApplySwitchRun(arg, settings);
         } else if (settings.InputName.Empty()) {
             settings.InputName = arg;
@@ -83,7 +89,7 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Con
     }
     if (platform::IsStandardStreamName(settings.InputName) || platform::IsStandardStreamName(settings.OutputName))
         settings.ShowProgress = false;
-    if (platform::IsStandardStreamName(settings.InputName) && !settings.HelpRequested) {
+    if (platform::IsStandardStreamName(settings.InputName) && !settings.HelpRequested && !settings.VersionRequested) {
         settings.NoSourceLines = true;
         console.WriteLine(kConsoleInput);
     }
@@ -108,5 +114,7 @@ void ShowHelp(platform::Console& console) {
         "\r\n /h или /? - вывод данного сообщения");
     console.WriteLine(kHelp);
 }
+
+void ShowVersion(platform::Console& console) { console.WriteLine("Morvelin " MORVELIN_VERSION); }
 
 }  // namespace morvelin::app

@@ -2,15 +2,27 @@
 #include "app/run.h"
 
 #include "app/command_line.h"
+#include "app/file_search.h"
 #include "app/start_up.h"
 #include "dict/configuration.h"
 #include "platform/file_utils.h"
+#include "platform/locations.h"
 
 namespace morvelin::app {
 
 namespace {
 
 constexpr auto kBanner = "Morvelin, v." MORVELIN_VERSION ", 2002";
+
+// The configuration file found for the run, read, with the folders in which
+// its dictionaries are looked for.
+dict::Configuration FindAndReadConfiguration(const RunSettings& settings, platform::FileUtilities& files) {
+    const platform::Locations where = platform::LocationsFromEnvironment();
+    const std::string configName = FindConfiguration(settings, where);
+    dict::Configuration config = dict::ReadConfiguration(configName, files);
+    config.SearchFolders = DictionaryFolders(configName, where);
+    return config;
+}
 
 }  // namespace
 
@@ -20,10 +32,20 @@ int RunMorvelin(platform::Console& console, const std::vector<std::string>& args
 
     const RunSettings settings = ParseCommandLine(args, console);
     if (settings.HelpRequested) {
-        ShowHelp(console);
+        if (settings.HelpOnStandardOutput) {
+            platform::Console out = console.OnStandardOutput();
+            ShowHelp(out);
+        } else {
+            ShowHelp(console);
+        }
         return 0;
     }
-    const dict::Configuration config = dict::ReadConfiguration(settings.ConfigName, files);
+    if (settings.VersionRequested) {
+        platform::Console out = console.OnStandardOutput();
+        ShowVersion(out);
+        return 0;
+    }
+    const dict::Configuration config = FindAndReadConfiguration(settings, files);
     Run run(settings, config, files, console);
     run.AnnotateAndShutDown();
     return 0;

@@ -11,11 +11,14 @@ namespace morvelin::app {
 
 struct RunSettings : annotate::AnnotateSettings {
     util::Text ConfigName = "morvelin.ini";
+    bool ConfigGiven = false;        // /i: ConfigName is used as given, not searched for
     util::Text TraceName = "debug.log";    // the trace file of debug mode
     bool NoCompounds = false;        // /c
     bool WriteUnknown = false;       // /u
     bool DebugMode = false;          // /d
-    bool HelpRequested = false;      // /h, /?
+    bool HelpRequested = false;      // /h, /?, --help, -h
+    bool HelpOnStandardOutput = false;  // --help, -h
+    bool VersionRequested = false;   // --version
 };
 
 }  // namespace morvelin::app

@@ -83,8 +83,8 @@ void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platf
                            platform::Console& console) {
     table = AffixTable{};
     AffixLoader loader{table, files, console};
-    LoadAffixFile(loader, config.SuffixDictName, SuffixKind);
-    LoadAffixFile(loader, config.PrefixDictName, PrefixKind);
+    LoadAffixFile(loader, platform::FindFile(config.SuffixDictName, config.SearchFolders), SuffixKind);
+    LoadAffixFile(loader, platform::FindFile(config.PrefixDictName, config.SearchFolders), PrefixKind);
     CheckOldSuffixFormat(loader);
 }
 

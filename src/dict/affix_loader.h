@@ -14,10 +14,11 @@
 
 namespace morvelin::dict {
 
-// Loads the suffix dictionary, then the prefix dictionary, into an emptied
-// table and applies the old-format rule (no position mark in the suffix file:
-// every mark becomes AffixAny, with a warning). A file that cannot be opened
-// and a 101st affix stop the run.
+// Loads the suffix dictionary, then the prefix dictionary (relative names
+// looked for in the configuration's search folders), into an emptied table
+// and applies the old-format rule (no position mark in the suffix file: every
+// mark becomes AffixAny, with a warning). A file that cannot be opened and a
+// 101st affix stop the run.
 void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files,
                            platform::Console& console);
 

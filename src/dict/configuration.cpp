@@ -17,12 +17,14 @@ struct Setting {
     util::Text Configuration::*Field;
 };
 
-constexpr std::array<Setting, 7> kSettings = {{
+// "substutuoj" is the key's historical spelling, still read.
+constexpr std::array<Setting, 8> kSettings = {{
     {"cxefa", &Configuration::MainDictName},
     {"prefiksoj", &Configuration::PrefixDictName},
     {"sufiksoj", &Configuration::SuffixDictName},
     {"aldono", &Configuration::AdditionDictName},
     {"separiloj", &Configuration::LinkingVowels},
+    {"substituoj", &Configuration::SubstitutionRules},
     {"substutuoj", &Configuration::SubstitutionRules},
     {"analizo", &Configuration::AnalysisMode},
 }};

@@ -1,8 +1,11 @@
 // Configuration: the dictionary file names, the linking vowels of compounds
-// and the spelling substitution rules, from an optional key=value file.
+// and the spelling substitution rules, from an optional key=value file, and
+// the folders where the dictionaries are looked for.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_utils.h"
 #include "util/short_string.h"
@@ -15,8 +18,11 @@ struct Configuration {
     util::Text SuffixDictName = "sufikso.dic";         // key "sufiksoj"
     util::Text AdditionDictName;                       // key "aldono"; empty: none
     util::Text LinkingVowels = "aeo";                  // key "separiloj"
-    util::Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substutuoj", lower-cased
+    util::Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substituoj" or "substutuoj", lower-cased
     util::Text AnalysisMode;                           // key "analizo": "reguloj" (or empty) or "gramatiko"
+    // The folders in which the dictionaries' relative names are looked for,
+    // in order ("" is the current directory); none: the names as given.
+    std::vector<std::string> SearchFolders;
 };
 
 // Whether the configuration asks for the grammar mode of the analysis (the

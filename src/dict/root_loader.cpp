@@ -1,6 +1,8 @@
 // Reading root dictionary files line by line into the root table.
 #include "dict/root_loader.h"
 
+#include <string>
+
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "util/blanks.h"
@@ -103,9 +105,10 @@ int FirstPosOfAny(std::string_view set, std::string_view text) {
 void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, platform::FileUtilities& files,
                           platform::Console& console) {
     RootLoader loader{dictionary, config.MainDictName, files, console};
-    LoadRootFile(loader, config.MainDictName, RootLoadMode::Append);
-    if (!config.AdditionDictName.Empty() && platform::FileExists(config.AdditionDictName))
-        LoadRootFile(loader, config.AdditionDictName, RootLoadMode::Insert);
+    LoadRootFile(loader, platform::FindFile(config.MainDictName, config.SearchFolders), RootLoadMode::Append);
+    if (config.AdditionDictName.Empty()) return;
+    const std::string addition = platform::FindFile(config.AdditionDictName, config.SearchFolders);
+    if (platform::FileExists(addition)) LoadRootFile(loader, addition, RootLoadMode::Insert);
 }
 
 }  // namespace morvelin::dict

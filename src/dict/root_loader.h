@@ -14,7 +14,8 @@
 namespace morvelin::dict {
 
 // Loads the main dictionary, then the addition dictionary when one is
-// configured and exists. Warnings go to the console; a dictionary that cannot
+// configured and exists; relative names are looked for in the
+// configuration's search folders. Warnings go to the console; a dictionary that cannot
 // be opened and a 6001st entry stop the run.
 void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, platform::FileUtilities& files,
                           platform::Console& console);

@@ -31,6 +31,10 @@ public:
     Console& operator=(const Console&) = delete;
     ~Console();
 
+    // A console on standard output in this console's encoding, without
+    // colours: where texts asked for on standard output (--help) go.
+    Console OnStandardOutput() const { return Console(1, transcode_, false); }
+
     void Write(std::string_view text);
     void WriteLine(std::string_view text = {});  // text, then CR LF
     // Decimal, right-aligned in a field of `width` characters (blank-padded).

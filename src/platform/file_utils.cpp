@@ -1,4 +1,5 @@
-// File opening with its console line and stop, existence, size and kind.
+// File opening with its console line and stop, existence, size and kind, and
+// the folder search.
 #include "platform/file_utils.h"
 
 #include <fcntl.h>
@@ -59,6 +60,15 @@ bool IsDirectory(std::string_view name) {
     struct stat info {};
     if (name.find('\0') != std::string_view::npos) return false;
     return ::stat(std::string(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string FindFile(std::string_view name, const std::vector<std::string>& folders) {
+    if (IsStandardStreamName(name) || name.starts_with('/')) return std::string(name);
+    for (const std::string& folder : folders) {
+        std::string candidate = folder.empty() ? std::string(name) : folder + "/" + std::string(name);
+        if (FileExists(candidate)) return candidate;
+    }
+    return std::string(name);
 }
 
 }  // namespace morvelin::platform

@@ -1,10 +1,13 @@
 // File services used all over the run: opening and creating text files
 // (a creation that fails shows its English console line; an input that must
-// be there stops the run), and the existence, size and kind of a file.
+// be there stops the run), the existence, size and kind of a file, and the
+// search of a relative name through a list of folders.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -35,5 +38,11 @@ bool FileExists(std::string_view name);
 std::int64_t FileSizeOf(std::string_view name);
 // True when the name is an existing directory.
 bool IsDirectory(std::string_view name);
+
+// Where a file named by a relative name is: the first of the folders (in
+// order; "" is the current directory) in which the name exists as a file. An
+// absolute name, a standard stream name and a name found nowhere come back as
+// they are, so that opening it reports the name the user gave.
+std::string FindFile(std::string_view name, const std::vector<std::string>& folders);
 
 }  // namespace morvelin::platform

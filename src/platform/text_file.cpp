@@ -32,7 +32,7 @@ int OpenErrorFromErrno(int error) {
 
 }  // namespace
 
-bool IsStandardStreamName(std::string_view name) { return name.empty() || name == "con"; }
+bool IsStandardStreamName(std::string_view name) { return name.empty() || name == "con" || name == "-"; }
 
 TextFile::~TextFile() {
     if (mode_ == Mode::Output) WriteAll(fd_.Get(), {buffer_.get(), pos_});  // errors cannot be reported here

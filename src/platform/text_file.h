@@ -2,7 +2,7 @@
 // right after the CR belongs to the line end, a lone LF is an ordinary byte),
 // a Ctrl-Z byte that ends the file, lines of at most 255 kept bytes, lines
 // written with CR LF. Reading and writing are buffered: no system call per
-// line. The empty name and "con" denote the standard streams.
+// line. The empty name, "con" and "-" denote the standard streams.
 //
 // Opening and creating return an error number (0 on success); every other
 // failure ends the run through the I/O error stop.
@@ -27,8 +27,9 @@ enum OpenErrorNumber : int {
     AccessDenied = 5,
 };
 
-// "con" (exactly these three lower-case letters) and the empty name mean the
-// standard stream: standard input when opening, standard output when creating.
+// "con" (exactly these three lower-case letters), "-" and the empty name mean
+// the standard stream: standard input when opening, standard output when
+// creating.
 bool IsStandardStreamName(std::string_view name);
 
 class TextFile {

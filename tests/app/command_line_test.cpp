@@ -61,6 +61,8 @@ TEST(CommandLineTest, ConsoleRules) {
         {{"con", "out.txt"}, false, true, false},
         {{"CON", "out.txt"}, true, false, true},   // capitals make an ordinary name
         {{"in.txt", "con"}, false, false, true},
+        {{"-", "out.txt"}, false, true, false},    // "-" is the standard stream as "con" is
+        {{"in.txt", "-"}, false, false, true},
         {{"/1", "in.txt", "out.txt"}, true, true, false},
         {{"/x", "in.txt", "out.txt"}, true, false, false},
         {{"/p", "in.txt", "out.txt"}, false, false, true},
@@ -80,6 +82,31 @@ TEST(CommandLineTest, HelpWithoutInputShowsNoConsoleMessage) {
     EXPECT_FALSE(s.NoSourceLines);
     EXPECT_EQ(console.Bytes(), "");
     EXPECT_TRUE(Parse({"/?"}).HelpRequested);
+}
+
+TEST(CommandLineTest, HelpAndVersionTheUnixWay) {
+    struct Case {
+        std::vector<std::string> args;
+        bool help, helpOnStandardOutput, version;
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, true, true, false},
+        {{"-h"}, true, true, false},
+        {{"/h", "--help"}, true, true, false},
+        {{"--version"}, false, false, true},
+        {{"--help", "--version"}, true, true, true},  // help is shown, as the run looks at it first
+        {{"--HELP", "-H"}, false, false, false},       // file names: only the exact spellings count
+    };
+    for (const Case& c : cases) {
+        CapturedConsole console;
+        RunSettings s = ParseCommandLine(c.args, console);
+        EXPECT_EQ(s.HelpRequested, c.help) << c.args[0];
+        EXPECT_EQ(s.HelpOnStandardOutput, c.helpOnStandardOutput) << c.args[0];
+        EXPECT_EQ(s.VersionRequested, c.version) << c.args[0];
+        const bool fileNames = !c.help && !c.version;
+        EXPECT_EQ(s.InputName, fileNames ? c.args[0] : "") << c.args[0];
+        EXPECT_EQ(console.Bytes(), "") << c.args[0];  // no console-input message before help or version
+    }
 }
 
 TEST(CommandLineTest, SwitchRunsReadEverySecondCharacter) {
@@ -105,7 +132,9 @@ TEST(CommandLineTest, MarkAndConfigurationName) {
     EXPECT_EQ(t.ConfigName, "file.ini/u");
     EXPECT_FALSE(t.WriteUnknown);
     EXPECT_EQ(Parse({"/i"}).ConfigName, "");
+    EXPECT_TRUE(Parse({"/i"}).ConfigGiven);
     EXPECT_EQ(Parse({}).ConfigName, "morvelin.ini");
+    EXPECT_FALSE(Parse({}).ConfigGiven);  // then searched for
 }
 
 TEST(CommandLineTest, Errors) {

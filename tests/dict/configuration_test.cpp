@@ -65,6 +65,8 @@ TEST_F(ConfigurationTest, Lines) {
         {"separiloj=\r\n", {{&Configuration::LinkingVowels, ""}}},
         {"SEPARILOJ=AEO\r\n", {{&Configuration::LinkingVowels, "AEO"}}},
         {"SUBSTUTUOJ=X/Y\r\n", {{&Configuration::SubstitutionRules, "x/y"}}},
+        {"SUBSTITUOJ=X/Y\r\n", {{&Configuration::SubstitutionRules, "x/y"}}},  // the key's present spelling
+        {"substituoj=a/b\r\nsubstutuoj=c/d\r\n", {{&Configuration::SubstitutionRules, "c/d"}}},
         {"substutuoj=C^/CX&\x80/\x81\r\n", {{&Configuration::SubstitutionRules, "c^/cx&\x80/\x81"}}},
         {"cxefa=a.dic\r\ncxefa=b.dic\r\n", {{&Configuration::MainDictName, "b.dic"}}},  // the later line wins
         {"cxefa=main.dic \r\n", {{&Configuration::MainDictName, "main.dic "}}},        // trailing blank kept

@@ -1,6 +1,7 @@
-// The shipped dictionaries and sample texts: they load without a warning and
-// with their true sizes, every word of the samples is explained, and the hard
-// cases of Esperanto word building come out right.
+// The shipped dictionaries and sample texts, as an installed program finds
+// them from any directory: both sets load without a warning and with their
+// true sizes, every word of the samples is explained, and the hard cases of
+// Esperanto word building come out right in both languages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,90 +17,179 @@ namespace {
 
 const std::string kData = std::string(MORVELIN_SOURCE_DIR) + "/data/";
 
-// Entry lines of a dictionary: neither blank nor comments.
+// Entry lines of a dictionary (CR LF or LF line ends): neither blank nor
+// comments.
 int EntryCount(const std::string& file) {
     std::string bytes = ReadFileBytes(kData + file);
     int count = 0;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\r', start);
+        std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
         std::string line = bytes.substr(start, end - start);
-        std::size_t first = line.find_first_not_of(" \t\n");
+        std::size_t first = line.find_first_not_of(" \t\r");
         if (first != std::string::npos && line[first] != '#') ++count;
         start = end + 1;
     }
     return count;
 }
 
-void CopyShippedData(const ScratchDir& dir) {
-    for (const char* file : {"cxefa.dic", "sufikso.dic", "prefikso.dic"}) dir.Write(file, ReadFileBytes(kData + file));
+// The sizes line of the set whose files lie in the folder ("" or "en/").
+std::string ShippedSizes(const std::string& folder) {
+    return SizesLine(std::to_string(EntryCount(folder + "cxefa.dic")) + "/" +
+                     std::to_string(EntryCount(folder + "prefikso.dic")) + "/" +
+                     std::to_string(EntryCount(folder + "sufikso.dic")));
 }
 
-std::string ShippedSizes() {
-    return SizesLine(std::to_string(EntryCount("cxefa.dic")) + "/" + std::to_string(EntryCount("prefikso.dic")) +
-                     "/" + std::to_string(EntryCount("sufikso.dic")));
+// The shipped sets as a user chooses them: the default one, found by a run
+// from an empty directory through MORVELIN_DATA and the shipped
+// morvelin.ini; the English one through en.ini, named with /i or copied as
+// the user's configuration.
+struct ShippedSet {
+    std::string Name;
+    std::vector<std::string> Args;  // the switches that choose it
+    bool EnglishAsUserConfig;       // en.ini copied to $XDG_CONFIG_HOME/morvelin/morvelin.ini
+    std::string Folder;             // where its files lie under data/
+};
+
+const std::vector<ShippedSet> kSets = {
+    {"default", {}, false, ""},
+    {"English with /i", {"/i" + kData + "en.ini"}, false, "en/"},
+    {"English as the user's configuration", {}, true, "en/"},
+};
+
+// Runs in an empty directory with the installed data folder being the
+// source's data/, the text given by absolute name, the listing on standard
+// output.
+RunResult RunShipped(const ShippedSet& set, const std::vector<std::string>& switches, const std::string& text) {
+    ScratchDir empty, configHome;
+    std::filesystem::create_directories(configHome.File("morvelin"));
+    if (set.EnglishAsUserConfig) configHome.Write("morvelin/morvelin.ini", ReadFileBytes(kData + "en.ini"));
+    std::vector<std::string> args = set.Args;
+    args.insert(args.end(), switches.begin(), switches.end());
+    args.push_back(text);
+    RunResult r = RunMorvelinWithEnvironment(empty.Path(), args,
+                                             {"MORVELIN_DATA=" + kData, "XDG_CONFIG_HOME=" + configHome.Path()});
+    EXPECT_TRUE(std::filesystem::is_empty(empty.Path())) << set.Name;
+    return r;
+}
+
+// True while the default set is still the English one.
+bool DefaultSetIsEnglish() { return ReadFileBytes(kData + "cxefa.dic") == ReadFileBytes(kData + "en/cxefa.dic"); }
+
+struct HardCase {
+    std::string Word, English, Russian;
+};
+
+const std::vector<HardCase> kHardCases = {
+    {"malsanulejo", "mal-[healthy]-ul-ej-o", "mal-[здоровый]-ul-ej-o"},
+    {"lernejo", "[learn]-ej-o", "[учиться, изучать]-ej-o"},
+    {"vortaro", "[word]-ar-o", "[слово]-ar-o"},
+    {"instruisto", "[teach]-ist-o", "[учить, обучать]-ist-o"},
+    {"registaro", "[rule, govern]-ist-ar-o", "[править, управлять]-ist-ar-o"},
+    {"kolego", "[colleague]-o", "[коллега]-o"},
+    {"elirejo", "el-[go]-ej-o", "el-[идти]-ej-o"},
+    {"cxiutage", "[every, everyone~day]-e", "[каждый, всякий, все~день]-e"},
+    {"hom'", "[human, person]-'", "[человек]-'"},
+    {"l'", "[the]", "[определённый артикль (элизия)]"},
+    {"domon", "[house]-o-n", "[дом]-o-n"},
+    {"belajn", "[beautiful]-a-j-n", "[красивый]-a-j-n"},
+    {"kurinte", "[run]-int-e", "[бежать]-int-e"},
+    {"estas", "[be]-as", "[быть]-as"},
+    {"mi", "[I]", "[я]"},
+    {"min", "[I]-n", "[я]-n"},
+    {"miajn", "[I]-a-j-n", "[я]-a-j-n"},
+    {"kiujn", "[who, which]-j-n", "[кто, который]-j-n"},
+    {"neniam", "[never]", "[никогда]"},
+    {"ankaux", "[also, too]", "[тоже, также]"},
+    {"hodiaux", "[today]", "[сегодня]"},
+    {"Esperanto", "[Esperanto]-o", "[эсперанто]-o"},
+    {"malbonajn", "mal-[good]-a-j-n", "mal-[хороший]-a-j-n"},
+    {"hundetojn", "[dog]-et-o-j-n", "[собака]-et-o-j-n"},
+    {"vaporsxipo", "[steam~ship]-o", "[пар~корабль]-o"},
+    {"c^evalo", "[horse]-o", "[лошадь]-o"},
+    {"awto", "[car]-o", "[автомобиль]-o"},
+};
+
+// Runs the hard cases through the set and compares the analyses with the
+// column.
+void ExpectHardCases(const ShippedSet& set, std::string HardCase::*expected) {
+    ScratchDir text;
+    std::vector<std::string> words, analyses;
+    for (const HardCase& c : kHardCases) {
+        words.push_back(c.Word);
+        analyses.push_back(c.*expected);
+    }
+    text.Write("words.txt", CrLf(words));
+    RunResult r = RunShipped(set, {"/1/a/p"}, text.File("words.txt"));
+    ASSERT_EQ(r.ExitCode, 0) << set.Name;
+    EXPECT_EQ(r.Out, CrLf(analyses)) << set.Name;
+    const std::string count = std::to_string(kHardCases.size());
+    EXPECT_EQ(r.Err, std::string(kBanner) + ShippedSizes(set.Folder) + count + " / 0 (0) / " + count + "\r\n")
+        << set.Name;
 }
 
 }  // namespace
 
-TEST(ShippedDataTest, HardCasesAreAnalysedRight) {
+TEST(ShippedDataTest, HardCasesInEnglish) {
+    ExpectHardCases(kSets[1], &HardCase::English);
+    ExpectHardCases(kSets[2], &HardCase::English);
+}
+
+TEST(ShippedDataTest, HardCasesOfTheDefaultSet) {
+    if (DefaultSetIsEnglish()) {
+        ExpectHardCases(kSets[0], &HardCase::English);
+        GTEST_SKIP() << "data/*.dic is still the English set: the Russian column is checked once it is Russian";
+    }
+    ExpectHardCases(kSets[0], &HardCase::Russian);
+}
+
+TEST(ShippedDataTest, EveryWordOfTheSamplesIsExplainedInBothSets) {
+    for (const ShippedSet& set : kSets) {
+        int samples = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(MORVELIN_SOURCE_DIR) + "/examples")) {
+            RunResult r = RunShipped(set, {"/p"}, entry.path().string());
+            ASSERT_EQ(r.ExitCode, 0) << set.Name << " " << entry.path();
+            const std::string prefix = std::string(kBanner) + ShippedSizes(set.Folder);  // no warning while loading
+            ASSERT_EQ(r.Err.substr(0, prefix.size()), prefix) << set.Name << " " << entry.path();
+            EXPECT_NE(r.Err.find(" / 0 (0) / "), std::string::npos)
+                << set.Name << " " << entry.path() << ": " << r.Err.substr(prefix.size());
+            EXPECT_NE(r.Out.find("]-"), std::string::npos) << set.Name << " " << entry.path();
+            ++samples;
+        }
+        EXPECT_GE(samples, 5) << set.Name;
+    }
+}
+
+// Words whose own root was once missing, so that shorter roots made a wrong
+// compound of them, and words that stand alone only and take no ending.
+TEST(ShippedDataTest, LongerRootsWinOverWrongCompoundsAndLoneWordsTakeNoEnding) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"malsanulejo", "mal-[healthy]-ul-ej-o"},
-        {"lernejo", "[learn]-ej-o"},
-        {"vortaro", "[word]-ar-o"},
-        {"instruisto", "[teach]-ist-o"},
-        {"registaro", "[rule, govern]-ist-ar-o"},
-        {"kolego", "[colleague]-o"},
-        {"elirejo", "el-[go]-ej-o"},
-        {"cxiutage", "[every, everyone~day]-e"},
-        {"hom'", "[human, person]-'"},
-        {"l'", "[the]"},
-        {"domon", "[house]-o-n"},
-        {"belajn", "[beautiful]-a-j-n"},
-        {"kurinte", "[run]-int-e"},
-        {"estas", "[be]-as"},
-        {"mi", "[I]"},
-        {"min", "[I]-n"},
-        {"miajn", "[I]-a-j-n"},
-        {"kiujn", "[who, which]-j-n"},
-        {"neniam", "[never]"},
-        {"ankaux", "[also, too]"},
-        {"hodiaux", "[today]"},
-        {"Esperanto", "[Esperanto]-o"},
-        {"malbonajn", "mal-[good]-a-j-n"},
-        {"hundetojn", "[dog]-et-o-j-n"},
-        {"vaporsxipo", "[steam~ship]-o"},
-        {"c^evalo", "[horse]-o"},
-        {"awto", "[car]-o"},
+        {"geologo", "[geologist]-o"},
+        {"geologio", "[geology]-o"},
+        {"konfiguri", "[configure]-i"},
+        {"reglamento", "[regulations, rules]-o"},
+        {"implikacio", "[implication]-o"},
+        {"teksturo", "[texture]-o"},
+        {"Linukso", "[Linux]-o"},
+        {"defauxlta", "[default]-a"},
+        {"piediri", "[foot~go]-i"},
+        {"poro", "[pore]-o"},
+        {"por", "[for]"},
+        {"kies", "[whose]"},
+        {"kiesa", "kiesa#"},
+        {"pria", "pria#"},
+        {"tiama", "[then]-a"},
+        {"malgrauxe", "[in spite of, despite]-e"},
     };
-    ScratchDir dir;
-    CopyShippedData(dir);
+    ScratchDir text;
     std::vector<std::string> words, analyses;
     for (const auto& [word, analysis] : cases) {
         words.push_back(word);
         analyses.push_back(analysis);
     }
-    dir.Write("words.txt", CrLf(words));
-    RunResult r = RunMorvelin(dir.Path(), {"/1/a/p", "words.txt", "out.txt"});
+    text.Write("words.txt", CrLf(words));
+    RunResult r = RunShipped(kSets[1], {"/1/a/p/m#"}, text.File("words.txt"));
     ASSERT_EQ(r.ExitCode, 0);
-    EXPECT_EQ(dir.Read("out.txt"), CrLf(analyses));
-    const std::string count = std::to_string(cases.size());
-    EXPECT_EQ(r.Err, std::string(kBanner) + ShippedSizes() + count + " / 0 (0) / " + count + "\r\n");
-}
-
-TEST(ShippedDataTest, EveryWordOfTheSamplesIsExplained) {
-    ScratchDir dir;
-    CopyShippedData(dir);
-    int samples = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(MORVELIN_SOURCE_DIR) + "/examples")) {
-        dir.Write("sample.txt", ReadFileBytes(entry.path().string()));
-        RunResult r = RunMorvelin(dir.Path(), {"/p", "sample.txt", "out.txt"});
-        ASSERT_EQ(r.ExitCode, 0) << entry.path();
-        const std::string prefix = std::string(kBanner) + ShippedSizes();  // no warning while loading
-        ASSERT_EQ(r.Err.substr(0, prefix.size()), prefix) << entry.path();
-        EXPECT_NE(r.Err.find(" / 0 (0) / "), std::string::npos) << entry.path() << ": " << r.Err.substr(prefix.size());
-        ++samples;
-    }
-    EXPECT_GE(samples, 5);
+    EXPECT_EQ(r.Out, CrLf(analyses));
 }

@@ -1,8 +1,13 @@
-// File utilities: the creation-failure line, the open-or-stop, existence and size.
+// File utilities: the creation-failure line, the open-or-stop, existence and
+// size, the folder search.
 #include "platform/file_utils.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "support/test_support.h"
@@ -47,4 +52,29 @@ TEST(FileUtilitiesTest, ExistenceAndSize) {
     EXPECT_FALSE(FileExists(dir.Path()));  // a directory is never an openable file
     EXPECT_EQ(FileSizeOf(dir.Path()), 0);
     EXPECT_TRUE(FileExists(""));           // the standard input
+}
+
+TEST(FileUtilitiesTest, FindFileTakesTheFirstFolderThatHoldsTheName) {
+    ScratchDir dir;
+    std::filesystem::create_directories(dir.File("a/sub"));
+    std::filesystem::create_directories(dir.File("b/sub"));
+    std::filesystem::create_directories(dir.File("c/x.dic"));  // a directory is not the file
+    dir.Write("a/sub/y.dic", "");
+    dir.Write("b/x.dic", "");
+    dir.Write("b/sub/y.dic", "");
+    const std::vector<std::string> folders = {dir.File("c"), dir.File("a"), dir.File("b")};
+    struct Case {
+        std::string name, found;
+    };
+    const std::vector<Case> cases = {
+        {"x.dic", dir.File("b/x.dic")},
+        {"sub/y.dic", dir.File("a/sub/y.dic")},
+        {"z.dic", "z.dic"},                       // found nowhere: the name as given
+        {dir.File("z.dic"), dir.File("z.dic")},   // absolute: not searched
+        {"", ""},
+        {"con", "con"},
+        {"-", "-"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindFile(c.name, folders), c.found) << c.name;
+    EXPECT_EQ(FindFile("x.dic", {}), "x.dic");
 }

@@ -162,6 +162,8 @@ TEST(TextFileTest, RecognisesTheSameFileUnderAnotherName) {
 TEST(TextFileTest, StandardStreamNames) {
     EXPECT_TRUE(IsStandardStreamName(""));
     EXPECT_TRUE(IsStandardStreamName("con"));
+    EXPECT_TRUE(IsStandardStreamName("-"));
+    EXPECT_FALSE(IsStandardStreamName("--"));
     EXPECT_FALSE(IsStandardStreamName("CON"));
     EXPECT_FALSE(IsStandardStreamName("con.txt"));
 }

@@ -51,8 +51,22 @@ std::string ReadFileBytes(const std::string& path) {
 
 namespace {
 
+// In the child: the folders a run searches besides the current directory
+// point into `missing` (which does not exist), so that no configuration or
+// data installed on the machine is read; then the test's own settings.
+void IsolateEnvironment(const std::string& missing, const std::vector<std::string>& environment) {
+    ::setenv("HOME", (missing + "/home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (missing + "/config").c_str(), 1);
+    ::setenv("MORVELIN_DATA", (missing + "/data").c_str(), 1);
+    for (const std::string& setting : environment) {
+        const std::size_t equals = setting.find('=');
+        if (equals == std::string::npos) ::unsetenv(setting.c_str());
+        else ::setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+    }
+}
+
 RunResult Run(const std::string& dir, const std::vector<std::string>& args, std::string_view input, bool unprivileged,
-              long memoryLimitKb = 0) {
+              long memoryLimitKb = 0, const std::vector<std::string>& environment = {}) {
     ScratchDir io;
     io.Write("stdin", input);
     std::string outPath = io.File("stdout");
@@ -74,6 +88,7 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, std:
         int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+        IsolateEnvironment(io.File("missing"), environment);
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
@@ -106,6 +121,11 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, std:
 
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input) {
     return Run(dir, args, input, false);
+}
+
+RunResult RunMorvelinWithEnvironment(const std::string& dir, const std::vector<std::string>& args,
+                                     const std::vector<std::string>& environment, std::string_view input) {
+    return Run(dir, args, input, false, 0, environment);
 }
 
 RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std::string>& args) {

@@ -40,8 +40,15 @@ struct RunResult {
 
 // Runs the program in `dir` with the arguments, in a session of its own (no
 // controlling terminal, so an error stop does not wait), standard input from
-// `input` (bytes), standard output and error captured.
+// `input` (bytes), standard output and error captured. HOME,
+// XDG_CONFIG_HOME and MORVELIN_DATA name missing folders, so the run reads
+// nothing that is installed on the machine.
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input = {});
+
+// The same with the environment settings "NAME=value" (a bare "NAME" unsets
+// the variable) applied over those.
+RunResult RunMorvelinWithEnvironment(const std::string& dir, const std::vector<std::string>& args,
+                                     const std::vector<std::string>& environment, std::string_view input = {});
 
 // The same, but when the tests run as root the program runs as the unprivileged
 // user "nobody" (uid 65534), so that file permissions are really checked.

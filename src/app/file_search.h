@@ -1,0 +1,28 @@
+// Where a run finds its configuration and its dictionaries when it is not in
+// the folder that holds them: the current directory first (so a directory
+// with its own files behaves as it always did), then the user's
+// configuration folder or the folder of the configuration that was read,
+// then the installed data folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/run_settings.h"
+#include "platform/locations.h"
+
+namespace morvelin::app {
+
+// The configuration file to read: the /i name as given; otherwise the first
+// morvelin.ini that exists in the current directory, the user's
+// configuration folder and the data folder; morvelin.ini in the current
+// directory when there is none (the defaults then stand).
+std::string FindConfiguration(const RunSettings& settings, const platform::Locations& where);
+
+// The folders for the dictionaries' relative names, in order: the current
+// directory, the folder of the configuration file when it exists as a file,
+// the data folder.
+std::vector<std::string> DictionaryFolders(std::string_view configName, const platform::Locations& where);
+
+}  // namespace morvelin::app
