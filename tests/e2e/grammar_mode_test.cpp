@@ -111,3 +111,18 @@ TEST(GrammarModeTest, WeightsChangeNothingInTheRulesSearch) {
     EXPECT_NE(weighted.Read("debug.log").find("[rail]-eg-i"), std::string::npos);
     EXPECT_EQ(weighted.Read("debug.log"), plain.Read("debug.log"));
 }
+
+// With /d the grammar mode writes, for each word, the word, the readings it
+// considered and the one it chose, as docs/grammar-mode.md describes.
+TEST(GrammarModeTest, TraceOfTheReadings) {
+    ScratchDir dir;
+    CopyShippedData(dir);
+    dir.Write("mode.ini", "analizo=gramatiko\r\n");
+    dir.Write("text.txt", "Relegi domn\r\n");
+    ASSERT_EQ(RunMorvelin(dir.Path(), {"/p", "/d", "/imode.ini", "text.txt", "out.txt"}).ExitCode, 0);
+    const std::string trace = dir.Read("debug.log");
+    EXPECT_EQ(trace.substr(0, 8), "relegi\r\n");
+    EXPECT_NE(trace.find(" ? [rail]-eg-i rel'eg'i {0 3 3 "), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" = re-[read]-i re'leg'i {0 3 3 "), std::string::npos) << trace;
+    EXPECT_NE(trace.find("domn\r\n = (none)\r\n"), std::string::npos) << trace;
+}
