@@ -107,8 +107,10 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
 }
 
 // A root step needs of the root what its row says; a root that makes the
-// whole word (after its prefixes) must reach the end of the word.
+// whole word (after its prefixes) must reach the end of the word. With
+// compounds switched off (/c) no second root is taken.
 void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint point) {
+    if (lookup_.NoCompounds() && At(position, point).Cost.RootLetters != 0) return;
     FindRootsAt(word, position);
     const int end = static_cast<int>(word.size());
     const int longest = std::min(static_cast<int>(util::RootText::Capacity), end - position);

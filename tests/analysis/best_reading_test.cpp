@@ -172,6 +172,16 @@ TEST_F(GrammarModeTest, AffixWeightsBreakTies) {
     EXPECT_EQ(Grammar("relegi"), "re-[read]-i");
 }
 
+// With compounds switched off (/c) only readings with one root remain.
+TEST_F(GrammarModeTest, NoCompoundsLeavesOneRoot) {
+    const RootLookup single(roots.Dictionary, "aeo", true);
+    GrammarAnalyser analyser(single, grammar, nullptr);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("vaporsxipo", 0, 0)), "");
+    EXPECT_EQ(Listing(analyser.AnalyseWord("dudek", 0, 0)), "");
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    EXPECT_EQ(Grammar("vaporsxipo"), "[steam~ship]-o");
+}
+
 TEST_F(GrammarModeTest, ReadingGivesTheMorphemes) {
     GrammarAnalyser analyser(lookup, grammar, nullptr);
     const Reading reading = analyser.Read("vaporosxipetojn");
