@@ -14,25 +14,6 @@ namespace morvelin::analysis {
 
 namespace {
 
-// The steps of the shape table grouped by the point they leave from.
-struct StepsByPoint {
-    std::array<std::vector<ShapeStep>, WordPointCount> From;
-    std::array<bool, WordPointCount> TakesRoot{};
-};
-
-const StepsByPoint& Steps() {
-    static const StepsByPoint steps = [] {
-        StepsByPoint built;
-        for (const ShapeStep& step : ShapeTable()) {
-            const auto from = static_cast<std::size_t>(step.From);
-            built.From[from].push_back(step);
-            if (step.Kind == MorphemeKind::Root) built.TakesRoot[from] = true;
-        }
-        return built;
-    }();
-    return steps;
-}
-
 bool IsSuffixSide(MorphemeKind kind) {
     return kind != MorphemeKind::Prefix && kind != MorphemeKind::Root && kind != MorphemeKind::Link;
 }
@@ -84,14 +65,14 @@ void GrammarAnalyser::Search(std::string_view word) {
         for (int point = 0; point < WordPointCount; ++point) {
             if (!At(position, static_cast<WordPoint>(point)).Reached) continue;
             StepAffixes(word, position, static_cast<WordPoint>(point));
-            if (Steps().TakesRoot[static_cast<std::size_t>(point)])
+            if (grammar_.TakesRoot[static_cast<std::size_t>(point)])
                 StepRoots(word, position, static_cast<WordPoint>(point));
         }
     }
 }
 
 void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint point) {
-    const std::vector<ShapeStep>& steps = Steps().From[static_cast<std::size_t>(point)];
+    const std::vector<ShapeStep>& steps = grammar_.StepsFrom[static_cast<std::size_t>(point)];
     const std::string_view rest = word.substr(static_cast<std::size_t>(position));
     for (const ShapeStep& step : steps) {
         if (step.Kind == MorphemeKind::Link && grammar_.LinkingVowels.View().find(rest.front()) != std::string_view::npos)
@@ -118,7 +99,7 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
         const RootFound found = rootsHere_[static_cast<std::size_t>(length)];
         if (!found.Alone && !found.WithAffixes) continue;
         const std::string_view root = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
-        for (const ShapeStep& step : Steps().From[static_cast<std::size_t>(point)]) {
+        for (const ShapeStep& step : grammar_.StepsFrom[static_cast<std::size_t>(point)]) {
             if (step.Kind != MorphemeKind::Root) continue;
             bool fits = false;
             switch (step.Need) {

@@ -169,6 +169,11 @@ bool IsNumeral(std::string_view root) { return std::binary_search(kNumerals.begi
 WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view linkingVowels) {
     WordGrammar grammar;
     grammar.LinkingVowels = linkingVowels;
+    for (const ShapeStep& step : kShapeTable) {
+        const auto from = static_cast<std::size_t>(step.From);
+        grammar.StepsFrom[from].push_back(step);
+        if (step.Kind == K::Root) grammar.TakesRoot[from] = true;
+    }
     for (int position = 1; position <= affixes.Count(); ++position) {
         const dict::AffixEntry& entry = affixes.At(position);
         if (entry.Affix.Empty()) continue;

@@ -15,6 +15,7 @@
 // their text once, at start-up, together with their weights.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -101,11 +102,15 @@ struct GrammarAffix {
     std::int16_t Weight;
 };
 
-// The affixes of the table, each text once per kind it can have (the weight
-// is the highest of its lines), the suffixes before the prefixes.
+// What the grammar mode works with, built once at start-up: the affixes of
+// the table, each text once per kind it can have (the weight is the highest
+// of its lines), the suffixes before the prefixes; the linking vowels; and
+// the rows of the shape table grouped by the point they leave from.
 struct WordGrammar {
     std::vector<GrammarAffix> Affixes;
     util::Text LinkingVowels;
+    std::array<std::vector<ShapeStep>, WordPointCount> StepsFrom;
+    std::array<bool, WordPointCount> TakesRoot{};  // some row from the point takes a root
 };
 
 // Sorts the affixes of the table into morpheme kinds: the endings, j, n and
