@@ -49,10 +49,11 @@ bench: have-deps
 	cmake --build build-bench -j $(JOBS)
 
 # A Debian package of the program, its data and manual pages, built without
-# the tests for the prefix /usr: build-deb/morvelin_VERSION_ARCH.deb.
+# the tests for the prefix /usr: build-deb/morvelin_VERSION_ARCH.deb. The
+# packaged program links the system's shared libraries, as Debian wants.
 deb: have-deps
 	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVELIN_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-	      -DMORVELIN_WERROR=$(WERROR)
+	      -DMORVELIN_WERROR=$(WERROR) -DMORVELIN_STATIC=OFF
 	cmake --build build-deb -j $(JOBS)
 	cd build-deb && cpack -G DEB
 

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "util/cp866.h"
+
 namespace morvelin::analysis {
 
 namespace {
@@ -40,8 +42,9 @@ std::optional<std::string_view> TryStripAffix(std::string_view word, const dict:
     return word.substr(affix.size());
 }
 
-WordAnalyser::WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace)
-    : lookup_(lookup), affixes_(affixes), trace_(trace) {}
+WordAnalyser::WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace,
+                           std::size_t traceLineLimit)
+    : lookup_(lookup), affixes_(affixes), trace_(trace), traceLineLimit_(traceLineLimit) {}
 
 // Without a trace the result depends only on the word and the two limits (the
 // tables are read-only): a repeated word (with both limits 0, as the
@@ -52,46 +55,48 @@ AnalysisResult WordAnalyser::AnalyseWord(const util::Text& word, std::int16_t Pr
     if (WordCache::Entry hit; cached && cache_.Find(word, hit))
         return {util::Text(hit.Root), util::Text(hit.PrefixChain), util::Text(hit.SuffixChain)};
 
-    AnalysisResult result;
     traceIndent_.Clear();
+    tracing_ = trace_ != nullptr;
+    traceLines_ = 0;
     ForgetFailedStates();
-    result.Root = StripAffixes(word, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, true);
-    if (result.Root.Empty())
-        result.Root = StripAffixes(word, result.PrefixChain, result.SuffixChain, PrefixLimit, SuffixLimit, false);
+    removed_.clear();
+    suffixesRemoved_ = 0;
+    AnalysisResult result;
+    if (StripAffixes(word, PrefixLimit, SuffixLimit, true) || StripAffixes(word, PrefixLimit, SuffixLimit, false)) {
+        result.Root = foundRoot_;
+        result.PrefixChain = PrefixChain();
+        result.SuffixChain = SuffixChain();
+    }
 
     if (cached) cache_.Add(word, {result.Root, result.PrefixChain, result.SuffixChain});
     return result;
 }
 
-// The word itself is tried first (as a root usable alone while nothing has
-// been removed); then StripFurther removes one more affix.
-util::Text WordAnalyser::StripAffixes(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
-                                      std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly) {
-    if (trace_ != nullptr) {
-        WriteWordLine(word, prefixChain, suffixChain, exactOnly);
-        traceIndent_ = " ";
+// The word is tried first (as a root usable alone while nothing has been
+// removed); then StripFurther removes one more affix.
+bool WordAnalyser::StripAffixes(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit,
+                                bool exactOnly) {
+    WriteWordLine(word, exactOnly);
+    if (tracing_) traceIndent_ = " ";
+    if (LookupStem(word, removed_.empty() ? dict::RootAlone : dict::RootWithAffixes, exactOnly)) {
+        WriteRootLine();
+        return true;
     }
-    const bool untouched = prefixChain.Empty() && suffixChain.Empty();
-    util::Text root = LookupStem(word, untouched ? dict::RootAlone : dict::RootWithAffixes, exactOnly);
-    if (!root.Empty()) {
-        if (trace_ != nullptr) WriteRootLine(root, prefixChain, suffixChain);
-        return root;
-    }
-    return StripFurther(word, prefixChain, suffixChain, prefixLimit, suffixLimit, exactOnly);
+    return StripFurther(word, prefixLimit, suffixLimit, exactOnly);
 }
 
 // The word is no root: every affix that may be removed is removed in turn and
-// the remainder looked up, then searched further. The chains change only on
-// success. Without a trace a state that failed before is not searched again,
-// and a remainder whose lookup was just made goes straight to StripFurther
-// (its own lookup would be the same one, with RootWithAffixes).
-util::Text WordAnalyser::StripFurther(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
-                                      std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly) {
-    const bool remember = trace_ == nullptr;
-    const bool noSuffixYet = suffixChain.Empty();
-    const bool untouched = noSuffixYet && prefixChain.Empty();
-    const SearchState state = StateOf(word, prefixLimit, suffixLimit, noSuffixYet, untouched, exactOnly);
-    if (remember && failed_.contains(state)) return {};
+// the remainder looked up, then searched further; a branch that fails takes
+// its affix off the stack again. Once nothing is traced, a state that failed
+// before is not searched again, and a remainder whose lookup was just made
+// goes straight to StripFurther (its own lookup would be the same one, with
+// RootWithAffixes). Every state is searched completely before it is
+// remembered as failed, traced or not, so the result is the literal search's.
+bool WordAnalyser::StripFurther(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit,
+                                bool exactOnly) {
+    const bool noSuffixYet = suffixesRemoved_ == 0;
+    const SearchState state = StateOf(word, prefixLimit, suffixLimit, noSuffixYet, removed_.empty(), exactOnly);
+    if (!tracing_ && failed_.contains(state)) return false;
 
     for (int position = 1; position <= affixes_.Count(); ++position) {
         const dict::AffixEntry& entry = affixes_.At(position);
@@ -102,47 +107,30 @@ util::Text WordAnalyser::StripFurther(std::string_view word, util::Text& prefixC
         const bool suffix = entry.Kind == dict::SuffixKind;
         const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
         const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
-        if (remember && failed_.contains(StateOf(*rest, deeperPrefixLimit, deeperSuffixLimit,
-                                                 noSuffixYet && !suffix, false, exactOnly)))
+        if (!tracing_ && failed_.contains(StateOf(*rest, deeperPrefixLimit, deeperSuffixLimit,
+                                                  noSuffixYet && !suffix, false, exactOnly)))
             continue;
 
-        util::Text trialPrefixChain = prefixChain;
-        util::Text trialSuffixChain = suffixChain;
-        if (suffix) {
-            trialSuffixChain = "-";
-            trialSuffixChain += entry.Affix.View();
-            trialSuffixChain += suffixChain.View();
-        } else {
-            trialPrefixChain += entry.Affix.View();
-            trialPrefixChain += '-';
+        removed_.push_back(&entry);
+        if (suffix) ++suffixesRemoved_;
+        if (LookupStem(*rest, dict::RootWithAffixes, exactOnly)) {
+            WriteWordLine(*rest, exactOnly);
+            WriteRootLine();
+            return true;
         }
-
-        util::Text root = LookupStem(*rest, dict::RootWithAffixes, exactOnly);
-        if (!root.Empty()) {
-            prefixChain = trialPrefixChain;
-            suffixChain = trialSuffixChain;
-            if (trace_ != nullptr) {
-                WriteWordLine(*rest, prefixChain, suffixChain, exactOnly);
-                WriteRootLine(root, prefixChain, suffixChain);
-            }
-            return root;
-        }
-        root = remember ? StripFurther(*rest, trialPrefixChain, trialSuffixChain, deeperPrefixLimit,
-                                       deeperSuffixLimit, exactOnly)
-                        : StripAffixes(*rest, trialPrefixChain, trialSuffixChain, deeperPrefixLimit,
-                                       deeperSuffixLimit, exactOnly);
-        if (!root.Empty()) {
-            prefixChain = trialPrefixChain;
-            suffixChain = trialSuffixChain;
-            return root;
-        }
+        const bool found = tracing_ ? StripAffixes(*rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly)
+                                    : StripFurther(*rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly);
+        if (found) return true;
+        removed_.pop_back();
+        if (suffix) --suffixesRemoved_;
     }
-    if (remember) failed_.insert(state);
-    return {};
+    if (!tracing_) failed_.insert(state);
+    return false;
 }
 
-util::Text WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const {
-    return exactOnly ? lookup_.LookupRoot(stem, usage) : lookup_.LookupRootOrCompound(stem, usage);
+bool WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) {
+    foundRoot_ = exactOnly ? lookup_.LookupRoot(stem, usage) : lookup_.LookupRootOrCompound(stem, usage);
+    return !foundRoot_.Empty();
 }
 
 // Stems are keyed by their text: the same text met at another place of the
@@ -158,24 +146,55 @@ WordAnalyser::SearchState WordAnalyser::StateOf(std::string_view stem, std::int1
                       (static_cast<std::uint64_t>(exactLookups) << 34)};
 }
 
-void WordAnalyser::WriteWordLine(std::string_view word, const util::Text& prefixChain, const util::Text& suffixChain,
-                                 bool exactOnly) {
-    util::Text line = traceIndent_;
-    if (!exactOnly) line += '~';
-    line += prefixChain.View();
-    line += word;
-    line += suffixChain.View();
-    trace_->WriteLine(line);
+// Built the way the chains grow: each prefix appended, each suffix put in
+// front, every text keeping its first 255 bytes.
+util::Text WordAnalyser::PrefixChain() const {
+    util::Text chain;
+    for (const dict::AffixEntry* entry : removed_)
+        if (entry->Kind != dict::SuffixKind) chain.Append(entry->Affix.View()).Append('-');
+    return chain;
 }
 
-void WordAnalyser::WriteRootLine(const util::Text& root, const util::Text& prefixChain, const util::Text& suffixChain) {
+util::Text WordAnalyser::SuffixChain() const {
+    util::Text chain;
+    for (auto entry = removed_.rbegin(); entry != removed_.rend(); ++entry)
+        if ((*entry)->Kind == dict::SuffixKind) chain.Append('-').Append((*entry)->Affix.View());
+    return chain;
+}
+
+void WordAnalyser::WriteWordLine(std::string_view word, bool exactOnly) {
+    if (!tracing_) return;
     util::Text line = traceIndent_;
-    line += prefixChain.View();
+    if (!exactOnly) line += '~';
+    line += PrefixChain().View();
+    line += word;
+    line += SuffixChain().View();
+    WriteTraceLine(line);
+}
+
+void WordAnalyser::WriteRootLine() {
+    if (!tracing_) return;
+    util::Text line = traceIndent_;
+    line += PrefixChain().View();
     line += '[';
-    line += root.View();
+    line += foundRoot_.View();
     line += ']';
-    line += suffixChain.View();
-    trace_->WriteLine(line);
+    line += SuffixChain().View();
+    WriteTraceLine(line);
+}
+
+// Past the bound, the cut line takes the place of the next line and the
+// rest of the word is not traced.
+void WordAnalyser::WriteTraceLine(const util::Text& line) {
+    static constexpr auto kTraceCut = util::Cp866("*** ТРАССА СЛОВА УРЕЗАНА ***");
+    if (++traceLines_ <= traceLineLimit_) {
+        trace_->WriteLine(line);
+        return;
+    }
+    util::Text cut = traceIndent_;
+    cut += kTraceCut.View();
+    trace_->WriteLine(cut);
+    tracing_ = false;
 }
 
 void WordAnalyser::ForgetFailedStates() {

@@ -9,7 +9,13 @@
 // whether a suffix was removed, whether anything was removed and the pass,
 // never on the chain texts), and across words it keeps a bounded cache from
 // analysed form (with the limits) to result. With a trace file every step is
-// taken and written, for every occurrence of every word.
+// taken and written, for every occurrence of every word, up to a bound of
+// lines per word: past it one line tells that the trace of the word was cut,
+// and the word is finished the remembering way, with the same result.
+//
+// The search keeps the affixes removed on the current path in one stack of
+// the analyser, not in chain texts of every step, so that the deepest word
+// (255 one-byte affixes) needs only a small stack.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "analysis/analyser.h"
 #include "analysis/root_lookup.h"
@@ -41,8 +48,13 @@ public:
     // Distinct words whose result is kept; the cache is emptied when it is full.
     static constexpr std::size_t CacheCapacity = WordCache::WordCapacity;
 
-    // With a trace file (debug mode) every step of the search is written to it.
-    WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace);
+    // Trace lines of one word before its trace is cut.
+    static constexpr std::size_t DefaultTraceLineLimit = 100000;
+
+    // With a trace file (debug mode) every step of the search is written to
+    // it, at most traceLineLimit lines (and the cut line) for one word.
+    WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace,
+                 std::size_t traceLineLimit = DefaultTraceLineLimit);
 
     AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
 
@@ -64,22 +76,32 @@ private:
         }
     };
 
-    util::Text StripAffixes(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
-                            std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
-    util::Text StripFurther(std::string_view word, util::Text& prefixChain, util::Text& suffixChain,
-                            std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
-    util::Text LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) const;
+    // True when a root was found (in foundRoot_); the removed affixes of the
+    // successful path are then left on the stack.
+    bool StripAffixes(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
+    bool StripFurther(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
+    bool LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly);
     SearchState StateOf(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet,
                         bool untouched, bool exactOnly) const;
-    void WriteWordLine(std::string_view word, const util::Text& prefixChain, const util::Text& suffixChain,
-                       bool exactOnly);
-    void WriteRootLine(const util::Text& root, const util::Text& prefixChain, const util::Text& suffixChain);
+    // The chains of the removed affixes: "a-b-" and "-c-d".
+    util::Text PrefixChain() const;
+    util::Text SuffixChain() const;
+    void WriteWordLine(std::string_view word, bool exactOnly);
+    void WriteRootLine();
+    void WriteTraceLine(const util::Text& line);
     void ForgetFailedStates();
 
     const RootLookup& lookup_;
     const dict::AffixTable& affixes_;
     platform::TextFile* trace_;
+    std::size_t traceLineLimit_;
     util::MarkText traceIndent_;
+    bool tracing_ = false;          // this word's steps are still written
+    std::size_t traceLines_ = 0;    // lines written for this word
+
+    std::vector<const dict::AffixEntry*> removed_;  // the current path, outermost first
+    std::size_t suffixesRemoved_ = 0;
+    util::Text foundRoot_;
 
     std::unordered_set<SearchState, SearchStateHash> failed_;  // states of this word that failed
     WordCache cache_;  // results of words analysed with both limits 0

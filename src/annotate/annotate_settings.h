@@ -3,13 +3,14 @@
 // listing. Filled once at start-up and read-only afterwards.
 #pragma once
 
+#include "util/file_name.h"
 #include "util/short_string.h"
 
 namespace morvelin::annotate {
 
 struct AnnotateSettings {
-    util::Text InputName;                  // empty: standard input
-    util::Text OutputName;                 // empty: standard output
+    util::FileName InputName;              // empty: standard input
+    util::FileName OutputName;             // empty: standard output
     util::MarkText UnknownMark;            // shown after an unknown word
     bool NoSourceLines = false;      // /1, and console input
     bool NoAlignment = false;        // /a

@@ -33,19 +33,6 @@ constexpr std::array<bool, 256> kWordChars = [] {
 
 bool IsWordByte(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 
-// Creates the listing, unless the name denotes the input file itself:
-// creating it would empty the text before a line of it is read. That case is
-// handled like a listing that cannot be created, so the listing stays closed
-// and the input keeps its contents.
-void CreateListing(RunContext& run, const platform::TextFile& input, platform::TextFile& listing) {
-    if (input.IsSameFileAs(run.settings.OutputName)) {
-        listing.Bind(run.settings.OutputName);
-        run.files.ShowCreationFailure(run.settings.OutputName);
-        return;
-    }
-    run.files.CreateTextForWriting(listing, run.settings.OutputName);
-}
-
 // Analyses one word and appends it, with its analysis text, to the pair.
 void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word) {
     const AnnotateSettings& settings = run.settings;
@@ -103,12 +90,16 @@ void SplitNextToken(std::string_view& line, std::string_view& separators, std::s
 RunStatistics AnnotateText(RunContext& run) {
     const AnnotateSettings& settings = run.settings;
     run.statistics = {};
-    const std::int64_t totalSize = platform::FileSizeOf(settings.InputName);
-
     platform::TextFile input;
     run.files.OpenTextOrFail(input, settings.InputName);
+    // Measured on the open file: a named input is opened once (a pipe or a
+    // FIFO could not be opened a second time).
+    const std::int64_t totalSize = input.Size();
+    // Never over the input or another file of the run: emptying it would
+    // destroy what is read. Such a listing stays closed, as one that cannot
+    // be created.
     platform::TextFile listing;
-    CreateListing(run, input, listing);
+    run.files.CreateListing(listing, settings.OutputName);
 
     LinePair pair(settings, listing);
     Progress progress(run.console, settings.ShowProgress);

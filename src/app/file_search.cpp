@@ -22,8 +22,8 @@ std::string FolderOf(std::string_view name) {
 
 }  // namespace
 
-std::string FindConfiguration(const RunSettings& settings, const platform::Locations& where) {
-    if (settings.ConfigGiven) return settings.ConfigName.Str();
+util::FileName FindConfiguration(const RunSettings& settings, const platform::Locations& where) {
+    if (settings.ConfigGiven) return settings.ConfigName;
     std::vector<std::string> folders = {""};
     if (!where.UserConfigFolder.empty()) folders.push_back(where.UserConfigFolder);
     if (!where.DataFolder.empty()) folders.push_back(where.DataFolder);
@@ -32,7 +32,7 @@ std::string FindConfiguration(const RunSettings& settings, const platform::Locat
 
 std::vector<std::string> DictionaryFolders(std::string_view configName, const platform::Locations& where) {
     std::vector<std::string> folders = {""};
-    if (!platform::IsStandardStreamName(configName) && platform::FileExists(configName)) {
+    if (!platform::IsStandardStreamName(configName) && platform::IsReadableFile(configName)) {
         std::string folder = FolderOf(configName);
         if (!folder.empty()) folders.push_back(std::move(folder));
     }

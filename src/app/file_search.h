@@ -11,6 +11,7 @@
 
 #include "app/run_settings.h"
 #include "platform/locations.h"
+#include "util/file_name.h"
 
 namespace morvelin::app {
 
@@ -18,7 +19,7 @@ namespace morvelin::app {
 // morvelin.ini that exists in the current directory, the user's
 // configuration folder and the data folder; morvelin.ini in the current
 // directory when there is none (the defaults then stand).
-std::string FindConfiguration(const RunSettings& settings, const platform::Locations& where);
+util::FileName FindConfiguration(const RunSettings& settings, const platform::Locations& where);
 
 // The folders for the dictionaries' relative names, in order: the current
 // directory, the folder of the configuration file when it exists as a file,

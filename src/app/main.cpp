@@ -1,5 +1,8 @@
-// Program entry: the console, the Ctrl-Break handler, the run, and the three
-// ways a run can be stopped (error stop, out of memory, I/O error stop).
+// Program entry: the standard descriptors and signal handlers, the console,
+// the run, and the three ways a run can be stopped (error stop, out of
+// memory, I/O error stop).
+#include <cstdlib>
+#include <exception>
 #include <new>
 #include <string>
 #include <vector>
@@ -8,17 +11,40 @@
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/io_error.h"
+#include "platform/process.h"
 #include "util/cp866.h"
 
 using morvelin::platform::Console;
 using morvelin::platform::FatalStop;
 using morvelin::platform::IoStop;
 
-int main(int argc, char** argv) {
-    Console console;
-    morvelin::platform::InstallBreakHandler();
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+// Reached when no exception could be raised (its own memory could not be had)
+// or when memory ran out while a stop was being shown: both are the
+// out-of-memory stop. Anything else that ends here is a fault of the program.
+[[noreturn]] void OnTerminate() {
+    const std::exception_ptr current = std::current_exception();
+    if (current == nullptr) morvelin::platform::StopOutOfMemory();
     try {
+        std::rethrow_exception(current);
+    } catch (const std::bad_alloc&) {
+        morvelin::platform::StopOutOfMemory();
+    } catch (...) {
+    }
+    morvelin::platform::SettlePendingFiles();
+    std::abort();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    morvelin::platform::OpenMissingStandardDescriptors();
+    morvelin::platform::InstallSignalHandlers();
+    std::set_terminate(OnTerminate);
+    Console console;
+    try {
+        std::vector<std::string> args(argv + 1, argv + argc);
         return morvelin::app::RunMorvelin(console, args);
     } catch (const FatalStop& stop) {
         morvelin::platform::ShowFatalError(console, stop.Message);
@@ -30,6 +56,8 @@ int main(int argc, char** argv) {
     } catch (const IoStop& stop) {
         console.Flush();
         morvelin::platform::WriteIoStopMessage(stop);
+        // Standard output that failed cannot be trusted to carry its own stop line.
+        if (stop.OnStandardOutput) console.Write(morvelin::platform::IoStopMessage(stop));
         return stop.Number;
     }
 }

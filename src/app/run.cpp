@@ -18,7 +18,7 @@ constexpr auto kBanner = "Morvelin, v." MORVELIN_VERSION ", 2002";
 // its dictionaries are looked for.
 dict::Configuration FindAndReadConfiguration(const RunSettings& settings, platform::FileUtilities& files) {
     const platform::Locations where = platform::LocationsFromEnvironment();
-    const std::string configName = FindConfiguration(settings, where);
+    const util::FileName configName = FindConfiguration(settings, where);
     dict::Configuration config = dict::ReadConfiguration(configName, files);
     config.SearchFolders = DictionaryFolders(configName, where);
     return config;

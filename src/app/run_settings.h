@@ -5,12 +5,13 @@
 #pragma once
 
 #include "annotate/annotate_settings.h"
+#include "util/file_name.h"
 #include "util/short_string.h"
 
 namespace morvelin::app {
 
 struct RunSettings : annotate::AnnotateSettings {
-    util::Text ConfigName = "morvelin.ini";
+    util::FileName ConfigName = "morvelin.ini";
     bool ConfigGiven = false;        // /i: ConfigName is used as given, not searched for
     util::Text TraceName = "debug.log";    // the trace file of debug mode
     bool NoCompounds = false;        // /c

@@ -36,7 +36,13 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
     dict::LoadRootDictionaries(roots_, config, files, console);
     dict::LoadAffixDictionaries(affixes_, config, files, console);
     ShowDictionarySizes(console, roots_, affixes_);
-    if (settings.DebugMode) files.CreateTextForWriting(trace_, settings.TraceName);
+    // The trace replaces debug.log only when it is closed, or when the run
+    // stops: what was traced then is kept.
+    if (settings.DebugMode) {
+        files.Protected().AddOwnOutput(settings.TraceName);
+        files.CreateReplacement(trace_, settings.TraceName, true);
+    }
+    if (settings.WriteUnknown) files.Protected().AddOwnOutput(unknown::ListFileName);
     lookup_.emplace(roots_, config.LinkingVowels, settings.NoCompounds);
     platform::TextFile* trace = settings.DebugMode ? &trace_ : nullptr;
     if (dict::UsesGrammarMode(config)) {

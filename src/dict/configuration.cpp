@@ -42,7 +42,7 @@ void ApplySetting(Configuration& config, std::string_view key, std::string_view 
 
 bool UsesGrammarMode(const Configuration& config) { return util::LowerString(config.AnalysisMode) == "gramatiko"; }
 
-Configuration ReadConfiguration(std::string_view configName, platform::FileUtilities& files) {
+Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files) {
     Configuration config;
     platform::TextFile file;
     if (files.OpenTextForReading(file, configName) != 0) return config;

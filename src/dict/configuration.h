@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file_utils.h"
+#include "util/file_name.h"
 #include "util/short_string.h"
 
 namespace morvelin::dict {
@@ -31,6 +32,6 @@ bool UsesGrammarMode(const Configuration& config);
 
 // The defaults, then every line of the file named configName that can be
 // applied. A file that cannot be opened leaves the defaults; nothing is shown.
-Configuration ReadConfiguration(std::string_view configName, platform::FileUtilities& files);
+Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files);
 
 }  // namespace morvelin::dict

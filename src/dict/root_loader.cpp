@@ -80,10 +80,8 @@ void AppendRootEntry(RootLoader& loader, const RootEntry& entry) {
     platform::ShowWarning(loader.Screen, text, -1, {});
 }
 
-// Reads one dictionary file and stores each of its entries.
-void LoadRootFile(RootLoader& loader, std::string_view fileName, RootLoadMode mode) {
-    platform::TextFile file;
-    loader.Files.OpenTextOrFail(file, fileName);
+// Reads one open dictionary file and stores each of its entries.
+void LoadRootFile(RootLoader& loader, platform::TextFile& file, RootLoadMode mode) {
     util::Text line;
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
@@ -105,10 +103,15 @@ int FirstPosOfAny(std::string_view set, std::string_view text) {
 void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, platform::FileUtilities& files,
                           platform::Console& console) {
     RootLoader loader{dictionary, config.MainDictName, files, console};
-    LoadRootFile(loader, platform::FindFile(config.MainDictName, config.SearchFolders), RootLoadMode::Append);
+    platform::TextFile mainFile;
+    files.OpenTextOrFail(mainFile, platform::FindFile(config.MainDictName, config.SearchFolders));
+    LoadRootFile(loader, mainFile, RootLoadMode::Append);
     if (config.AdditionDictName.Empty()) return;
+    // The addition is optional: a file that does not open is skipped. It is
+    // opened once, so a FIFO or a device is read, not probed.
+    platform::TextFile file;
     const std::string addition = platform::FindFile(config.AdditionDictName, config.SearchFolders);
-    if (platform::FileExists(addition)) LoadRootFile(loader, addition, RootLoadMode::Insert);
+    if (files.OpenTextForReading(file, addition) == 0) LoadRootFile(loader, file, RootLoadMode::Insert);
 }
 
 }  // namespace morvelin::dict

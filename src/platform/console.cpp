@@ -1,9 +1,8 @@
-// Console on standard error, and the Ctrl-Break handler.
+// Console on standard error.
 #include "platform/console.h"
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <langinfo.h>
@@ -20,13 +19,6 @@ bool TerminalSpeaksUtf8() {
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
-void OnBreak(int) {
-    static const char message[] = "^C\r\n";
-    ssize_t ignored = ::write(2, message, sizeof message - 1);
-    (void)ignored;
-    ::_exit(255);
 }
 
 }  // namespace
@@ -95,13 +87,6 @@ void Console::WaitForEnter() {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 || c == '\n') break;
     }
-}
-
-void InstallBreakHandler() {
-    struct sigaction action {};
-    action.sa_handler = OnBreak;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
 }
 
 }  // namespace morvelin::platform

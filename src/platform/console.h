@@ -65,8 +65,4 @@ private:
     std::string pending_;
 };
 
-// Ctrl-Break: SIGINT shows "^C" and a line end on the console and ends the
-// process at once with exit code 255.
-void InstallBreakHandler();
-
 }  // namespace morvelin::platform

@@ -32,10 +32,13 @@ Fd& Fd::operator=(Fd&& other) noexcept {
     return *this;
 }
 
-void Fd::Close() {
-    if (owned_ && fd_ >= 0) ::close(fd_);
+bool Fd::Close() {
+    // On Linux the descriptor is released even when close fails, also on
+    // EINTR: it is never closed twice.
+    const bool closed = !owned_ || fd_ < 0 || ::close(fd_) == 0 || errno == EINTR;
     fd_ = -1;
     owned_ = false;
+    return closed;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

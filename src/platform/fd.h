@@ -29,8 +29,9 @@ public:
 
     int Get() const { return fd_; }           // the descriptor, -1 for none
     bool Valid() const { return fd_ >= 0; }   // false for none
-    // Closes an owned descriptor, forgets a borrowed one.
-    void Close();
+    // Closes an owned descriptor, forgets a borrowed one. False when closing
+    // reported an error (buffered data of the file may then be lost).
+    bool Close();
 
 private:
     int fd_ = -1;

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -13,10 +14,36 @@
 
 namespace morvelin::platform {
 
-int FileUtilities::OpenTextForReading(TextFile& file, std::string_view name) { return file.OpenForReading(name); }
+int FileUtilities::OpenTextForReading(TextFile& file, const util::FileName& name) {
+    if (!name.Fits()) {
+        file.Bind(name);
+        return PathNotFound;
+    }
+    const int error = file.OpenForReading(name);
+    if (FileIdentity identity; error == 0 && file.Identity(identity)) protected_.AddFileRead(identity);
+    return error;
+}
 
-int FileUtilities::CreateTextForWriting(TextFile& file, std::string_view name) {
-    const int error = file.CreateForWriting(name);
+int FileUtilities::CreateTextForWriting(TextFile& file, const util::FileName& name) {
+    const int error = name.Fits() ? file.CreateForWriting(name) : PathNotFound;
+    if (error != 0) {
+        file.Bind(name);
+        ShowCreationFailure(name);
+    }
+    return error;
+}
+
+int FileUtilities::CreateListing(TextFile& file, const util::FileName& name) {
+    const int error = name.Fits() ? file.CreateForWriting(name, &protected_) : PathNotFound;
+    if (error != 0) {
+        file.Bind(name);
+        ShowCreationFailure(name);
+    }
+    return error;
+}
+
+int FileUtilities::CreateReplacement(TextFile& file, std::string_view name, bool keepOnStop) {
+    const int error = file.CreateReplacing(name, keepOnStop);
     if (error != 0) ShowCreationFailure(name);
     return error;
 }
@@ -25,7 +52,7 @@ void FileUtilities::ShowCreationFailure(std::string_view name) {
     console_.WriteLine("File \"" + std::string(name) + "\" can't be created !");
 }
 
-void FileUtilities::OpenTextOrFail(TextFile& file, std::string_view name) {
+void FileUtilities::OpenTextOrFail(TextFile& file, const util::FileName& name) {
     if (OpenTextForReading(file, name) == 0) return;
     static constexpr auto kCannotOpen = util::Cp866("Не открыть файл ");
     util::Text message(kCannotOpen.View());
@@ -62,11 +89,18 @@ bool IsDirectory(std::string_view name) {
     return ::stat(std::string(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool IsReadableFile(std::string_view name) {
+    struct stat info {};
+    if (name.find('\0') != std::string_view::npos) return false;
+    const std::string path(name);
+    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+
 std::string FindFile(std::string_view name, const std::vector<std::string>& folders) {
     if (IsStandardStreamName(name) || name.starts_with('/')) return std::string(name);
     for (const std::string& folder : folders) {
         std::string candidate = folder.empty() ? std::string(name) : folder + "/" + std::string(name);
-        if (FileExists(candidate)) return candidate;
+        if (IsReadableFile(candidate)) return candidate;
     }
     return std::string(name);
 }

@@ -2,6 +2,9 @@
 // (a creation that fails shows its English console line; an input that must
 // be there stops the run), the existence, size and kind of a file, and the
 // search of a relative name through a list of folders.
+// Every file opened for reading is recorded, so that the listing is never
+// created over a file the run reads. A name too long for the program's
+// capacity opens and creates nothing (PathNotFound).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +13,9 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/protected_files.h"
 #include "platform/text_file.h"
+#include "util/file_name.h"
 
 namespace morvelin::platform {
 
@@ -18,18 +23,30 @@ class FileUtilities {
 public:
     explicit FileUtilities(Console& console) : console_(console) {}
 
-    // Opens the file for reading; the error number of TextFile, nothing shown.
-    int OpenTextForReading(TextFile& file, std::string_view name);
+    // Opens the file for reading and records it among the protected files;
+    // the error number of TextFile, nothing shown.
+    int OpenTextForReading(TextFile& file, const util::FileName& name);
     // Creates the file; on failure shows the creation-failure line.
-    int CreateTextForWriting(TextFile& file, std::string_view name);
+    int CreateTextForWriting(TextFile& file, const util::FileName& name);
+    // Creates the listing as CreateTextForWriting does, but fails like a file
+    // that cannot be created when it is one of the protected files: that
+    // file keeps its contents and the listing stays closed.
+    int CreateListing(TextFile& file, const util::FileName& name);
+    // Creates a replacement of the file (TextFile::CreateReplacing); on
+    // failure shows the creation-failure line.
+    int CreateReplacement(TextFile& file, std::string_view name, bool keepOnStop);
     // Returns only when the file is open; otherwise stops the run with
     // "Не открыть файл "NAME"".
-    void OpenTextOrFail(TextFile& file, std::string_view name);
+    void OpenTextOrFail(TextFile& file, const util::FileName& name);
     // The creation-failure line: File "NAME" can't be created !
     void ShowCreationFailure(std::string_view name);
 
+    // The files the listing must not be created over.
+    ProtectedFiles& Protected() { return protected_; }
+
 private:
     Console& console_;
+    ProtectedFiles protected_;
 };
 
 // True when the name opens for reading as a file (a directory does not).
@@ -38,6 +55,9 @@ bool FileExists(std::string_view name);
 std::int64_t FileSizeOf(std::string_view name);
 // True when the name is an existing directory.
 bool IsDirectory(std::string_view name);
+// True when the name is a file (not a directory) that this process may read;
+// the file is not opened, so a FIFO or a device is only looked at.
+bool IsReadableFile(std::string_view name);
 
 // Where a file named by a relative name is: the first of the folders (in
 // order; "" is the current directory) in which the name exists as a file. An

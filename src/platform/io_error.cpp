@@ -7,8 +7,8 @@
 
 namespace morvelin::platform {
 
-void IoErrorStop(int number, std::string location) {
-    throw IoStop{number, std::move(location)};
+void IoErrorStop(int number, std::string location, bool onStandardOutput) {
+    throw IoStop{number, std::move(location), onStandardOutput};
 }
 
 std::string IoStopMessage(const IoStop& stop) {

@@ -1,7 +1,8 @@
 // The I/O error stop. Any failing file operation that has no handling of its
 // own ends the run here: the stop unwinds to the program entry (so open files
 // are flushed on the way), which prints "Runtime error NNN at LOCATION." on
-// standard output and exits with the number.
+// standard output (and on the console too when standard output itself
+// failed) and exits with the number.
 #pragma once
 
 #include <string>
@@ -20,9 +21,12 @@ enum IoErrorNumber : int {
 struct IoStop {
     int Number;
     std::string Location;
+    bool OnStandardOutput = false;  // the failing file was standard output
 };
 
-[[noreturn]] void IoErrorStop(int number, std::string location);
+// Stops the run (throws IoStop); onStandardOutput tells that the failing file
+// is standard output, so that the message goes to the console too.
+[[noreturn]] void IoErrorStop(int number, std::string location, bool onStandardOutput = false);
 
 // The stop's message: "Runtime error " + three digits + " at " + location + "." + CR LF.
 std::string IoStopMessage(const IoStop& stop);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/io_error.h"
+#include "platform/process.h"
 
 namespace morvelin::platform {
 
@@ -30,12 +31,29 @@ int OpenErrorFromErrno(int error) {
     }
 }
 
+// Opens the file for writing without emptying it (so that a file the guard
+// refuses keeps its contents); a missing file is created. `created` tells
+// that this call made the file (exclusively: the name was no link).
+int OpenWithoutEmptying(std::string_view name, Fd& fd, bool& created) {
+    constexpr int Flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+    created = false;
+    fd = Fd::Open(name, Flags);
+    if (!fd.Valid() && errno == ENOENT) {
+        fd = Fd::Open(name, Flags | O_CREAT | O_EXCL, 0666);
+        created = fd.Valid();
+        // A dangling link: the file it names is created, as the user asked.
+        if (!fd.Valid() && errno == EEXIST) fd = Fd::Open(name, Flags | O_CREAT, 0666);
+    }
+    return fd.Valid() ? 0 : OpenErrorFromErrno(errno);
+}
+
 }  // namespace
 
 bool IsStandardStreamName(std::string_view name) { return name.empty() || name == "con" || name == "-"; }
 
 TextFile::~TextFile() {
     if (mode_ == Mode::Output) WriteAll(fd_.Get(), {buffer_.get(), pos_});  // errors cannot be reported here
+    if (!temporaryName_.empty()) AbandonReplacement();
 }
 
 int TextFile::OpenForReading(std::string_view name) {
@@ -52,16 +70,69 @@ int TextFile::OpenForReading(std::string_view name) {
     return 0;
 }
 
-int TextFile::CreateForWriting(std::string_view name) {
+int TextFile::CreateForWriting(std::string_view name, const ProtectedFiles* guard) {
     if (IsOpen()) Close();
     name_ = std::string(name);
     Fd fd = Fd::Borrow(1);
-    if (!IsStandardStreamName(name)) {
-        fd = Fd::Open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-        if (!fd.Valid()) return OpenErrorFromErrno(errno);
+    bool created = false;
+    const bool named = !IsStandardStreamName(name);
+    if (named) {
+        const int error = OpenWithoutEmptying(name, fd, created);
+        if (error != 0) return error;
     }
+    FileIdentity identity;
+    const bool regular = IdentityOfOpenFile(fd.Get(), identity);
+    if (guard != nullptr && regular && guard->Covers(identity)) {
+        if (created) ::unlink(name_.c_str());
+        return AccessDenied;
+    }
+    // Standard output is left as the shell opened it (emptied or appended to).
+    if (named && regular && ::ftruncate(fd.Get(), 0) != 0) return AccessDenied;
     Attach(std::move(fd), Mode::Output);
     return 0;
+}
+
+int TextFile::CreateReplacing(std::string_view name, bool keepOnStop) {
+    if (IsStandardStreamName(name)) return CreateForWriting(name);
+    if (IsOpen()) Close();
+    name_ = std::string(name);
+    const std::size_t slash = name_.rfind('/');
+    const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string prefix = name_.substr(0, baseStart) + "." + name_.substr(baseStart) + "." +
+                               std::to_string(::getpid()) + ".";
+    // A directory under the name could never be replaced.
+    if (struct stat old {}; ::lstat(name_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return AccessDenied;
+    Fd fd;
+    std::string temporary;
+    // A temporary of a dead process with the same number may be in the way.
+    for (int attempt = 0; attempt < 100 && !fd.Valid(); ++attempt) {
+        temporary = prefix + std::to_string(attempt);
+        fd = Fd::Open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (!fd.Valid() && errno != EEXIST) return OpenErrorFromErrno(errno);
+    }
+    if (!fd.Valid()) return AccessDenied;
+    temporaryName_ = temporary;
+    keepOnStop_ = keepOnStop;
+    pendingSlot_ = AddPendingFile(temporaryName_, name_, keepOnStop);
+    Attach(std::move(fd), Mode::Output);
+    return 0;
+}
+
+std::int64_t TextFile::Size() const {
+    struct stat info {};
+    if (!IsOpen() || ::fstat(fd_.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    return info.st_size;
+}
+
+bool TextFile::Identity(FileIdentity& identity) const { return IsOpen() && IdentityOfOpenFile(fd_.Get(), identity); }
+
+void TextFile::AbandonReplacement() {
+    fd_.Close();
+    if (keepOnStop_) ::rename(temporaryName_.c_str(), name_.c_str());
+    else ::unlink(temporaryName_.c_str());
+    RemovePendingFile(pendingSlot_);
+    pendingSlot_ = -1;
+    temporaryName_.clear();
 }
 
 void TextFile::Attach(Fd fd, Mode mode) {
@@ -141,29 +212,27 @@ void TextFile::WriteLine(std::string_view text) {
 void TextFile::FlushBuffer() {
     const bool written = WriteAll(fd_.Get(), {buffer_.get(), pos_});
     pos_ = 0;  // what could not be written is gone; do not try again
-    if (!written) IoErrorStop(WriteError, "writing \"" + name_ + "\"");
+    if (!written) IoErrorStop(WriteError, "writing \"" + name_ + "\"", fd_.Get() == 1);
 }
 
+// A replacement whose writing or closing failed is abandoned (the destructor
+// does that while the stop unwinds): renamed in place or removed.
 void TextFile::Close() {
     if (mode_ == Mode::Closed) IoErrorStop(FileNotOpen, "closing \"" + name_ + "\"");
-    if (mode_ == Mode::Output) FlushBuffer();
-    fd_.Close();
+    const bool output = mode_ == Mode::Output;
+    if (output) FlushBuffer();
+    const bool closed = fd_.Close();
     mode_ = Mode::Closed;
     pos_ = end_ = 0;
-}
-
-bool TextFile::IsSameFileAs(std::string_view outputName) const {
-    if (mode_ != Mode::Input) return false;
-    struct stat mine {};
-    if (::fstat(fd_.Get(), &mine) != 0 || !S_ISREG(mine.st_mode)) return false;
-    struct stat theirs {};
-    if (IsStandardStreamName(outputName)) {
-        if (::fstat(1, &theirs) != 0) return false;
-    } else {
-        if (outputName.find('\0') != std::string_view::npos) return false;
-        if (::stat(std::string(outputName).c_str(), &theirs) != 0) return false;
+    if (output && !closed) IoErrorStop(WriteError, "closing \"" + name_ + "\"");
+    if (temporaryName_.empty()) return;
+    if (::rename(temporaryName_.c_str(), name_.c_str()) != 0) {
+        keepOnStop_ = false;
+        IoErrorStop(WriteError, "renaming \"" + temporaryName_ + "\" to \"" + name_ + "\"");
     }
-    return S_ISREG(theirs.st_mode) && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+    RemovePendingFile(pendingSlot_);
+    pendingSlot_ = -1;
+    temporaryName_.clear();
 }
 
 }  // namespace morvelin::platform

@@ -5,7 +5,10 @@
 // line. The empty name, "con" and "-" denote the standard streams.
 //
 // Opening and creating return an error number (0 on success); every other
-// failure ends the run through the I/O error stop.
+// failure ends the run through the I/O error stop, a failing close of a
+// written file included. A file can also be created as the replacement of
+// an old one: it is written under a temporary name beside it and renamed over
+// the old name only when it is complete.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +18,7 @@
 #include <string_view>
 
 #include "platform/fd.h"
+#include "platform/protected_files.h"
 #include "util/short_string.h"
 
 namespace morvelin::platform {
@@ -46,9 +50,23 @@ public:
     }
     // Open for input, or create (emptied) for output; 0 or an
     // OpenErrorNumber. A file that is open is closed first, as Close does:
-    // pending output is written, never dropped.
+    // pending output is written, never dropped. With a guard, creating a file
+    // that the guard covers fails (AccessDenied) and leaves it as it was.
     int OpenForReading(std::string_view name);
-    int CreateForWriting(std::string_view name);
+    int CreateForWriting(std::string_view name, const ProtectedFiles* guard = nullptr);
+    // Creates a new temporary file (exclusively, mode from the umask) in the
+    // directory of `name`; Close renames it over `name`, so the old file is
+    // replaced only by a complete one and a link planted under the name is
+    // replaced, never followed. If the run stops first the temporary is
+    // renamed in place when keepOnStop is set (what was written is kept), and
+    // removed otherwise.
+    int CreateReplacing(std::string_view name, bool keepOnStop);
+
+    // Size in bytes of the open file, from its descriptor; 0 when it is no
+    // regular file.
+    std::int64_t Size() const;
+    // The identity of the open file when it is a regular file.
+    bool Identity(FileIdentity& identity) const;
 
     bool IsOpen() const { return mode_ != Mode::Closed; }
 
@@ -63,12 +81,10 @@ public:
     void Write(std::string_view text);
     void WriteLine(std::string_view text);  // text, then CR LF
 
-    // Writes pending output, then closes; a closed file stops the run (103).
+    // Writes pending output, then closes (and renames a replacement into
+    // place); a closed file stops the run (103), a failing close or rename
+    // of a written file too (101).
     void Close();
-
-    // True when both this open input and the file that creating `outputName`
-    // would empty are the same regular file (by device and inode).
-    bool IsSameFileAs(std::string_view outputName) const;
 
 private:
     enum class Mode { Closed, Input, Output };
@@ -78,12 +94,17 @@ private:
     void FlushBuffer();   // output: writes the buffer; stops the run on failure
     // Takes the opened descriptor in the mode, with an empty buffer.
     void Attach(Fd fd, Mode mode);
+    // A replacement that is not completed: closed, then renamed in place or removed.
+    void AbandonReplacement();
 
     static constexpr std::size_t BufferSize = 1 << 16;
 
     Mode mode_ = Mode::Closed;
     Fd fd_;
     std::string name_;
+    std::string temporaryName_;  // a replacement's temporary file, else empty
+    int pendingSlot_ = -1;       // its entry in the table a stop settles
+    bool keepOnStop_ = false;
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;   // input: next byte; output: bytes buffered
     std::size_t end_ = 0;   // input: bytes in the buffer

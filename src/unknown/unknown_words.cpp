@@ -14,8 +14,6 @@ namespace {
 constexpr auto kOverflowMarker = util::Cp866("*** СПИСОК УРЕЗА");
 static_assert(kOverflowMarker.View().size() == util::RootText::Capacity);
 
-constexpr auto kListFileName = "nekonata.dic";
-
 }  // namespace
 
 std::int16_t UnknownWordList::Add(std::string_view word) {
@@ -35,7 +33,7 @@ std::int16_t UnknownWordList::Add(std::string_view word) {
 
 void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files) {
     platform::TextFile file;
-    files.CreateTextForWriting(file, kListFileName);
+    files.CreateReplacement(file, ListFileName, false);
     for (const util::RootText& entry : list.Entries()) file.WriteLine(entry);
     file.Close();
 }

@@ -31,7 +31,12 @@ private:
     std::vector<util::RootText> entries_;
 };
 
-// Writes the list, one word a line, to "nekonata.dic".
+// The file the list is written to, in the current directory.
+inline constexpr std::string_view ListFileName = "nekonata.dic";
+
+// Writes the list, one word a line, to "nekonata.dic": into a new temporary
+// file that replaces the old list only once complete, so that a failing run
+// leaves the old list as it was.
 void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& files);
 
 }  // namespace morvelin::unknown

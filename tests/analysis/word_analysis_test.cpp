@@ -11,6 +11,7 @@
 
 #include "analysis/word_analysis.h"
 #include "analysis_fixture.h"
+#include "util/cp866.h"
 
 using namespace morvelin::util;
 using namespace morvelin::platform;
@@ -257,9 +258,43 @@ TEST(AnalyseWord, RepeatedStemTextsAreSearchedOnce) {
     EXPECT_LT(lookup.Lookups(), 2u * (2 * 255) * (1 + 2));
 }
 
+// A word whose literal search is exponential (every "a" may be the prefix or
+// the suffix a): its trace stops after the bound with the cut line, the word
+// is still analysed as without a trace, and the next word is traced whole.
+TEST(AnalyseWord, TraceOfOneWordIsBounded) {
+    const Roots roots({{"hund", "dog", RootWithAffixes}});
+    const AffixTable affixes = MakeAffixes({{"a", SuffixKind, AffixAny, 0}, {"a", PrefixKind, AffixAny, 0}});
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
+    ScratchDir scratch;
+    TextFile trace;
+    ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
+    WordAnalyser traced(lookup, affixes, &trace, 50);
+    WordAnalyser untraced(lookup, affixes, nullptr);
+    for (const std::string& word : {std::string(24, 'a'), std::string(12, 'a') + "x" + std::string(12, 'a')}) {
+        const AnalysisResult expected = untraced.AnalyseWord(word, 0, 0);
+        const AnalysisResult actual = traced.AnalyseWord(word, 0, 0);
+        EXPECT_EQ(actual.Root.Str(), expected.Root.Str());
+        EXPECT_EQ(actual.PrefixChain.Str(), expected.PrefixChain.Str());
+        EXPECT_EQ(actual.SuffixChain.Str(), expected.SuffixChain.Str());
+    }
+    traced.AnalyseWord("hunda", 0, 0);
+    trace.Close();
+    static constexpr auto kCut = Cp866(" *** ТРАССА СЛОВА УРЕЗАНА ***");
+    const std::string cutLine = std::string(kCut.View()) + "\r\n";
+    const std::string text = scratch.Read("debug.log");
+    const std::string firstWord = text.substr(0, text.find(cutLine) + cutLine.size());
+    EXPECT_EQ(std::count(firstWord.begin(), firstWord.end(), '\n'), 51);
+    EXPECT_EQ(firstWord.substr(0, 26), std::string(24, 'a') + "\r\n");
+    // The second word is cut too, the third traced whole.
+    EXPECT_EQ(text.substr(text.size() - 26), "hunda\r\n hund-a\r\n [dog]-a\r\n");
+    std::size_t cuts = 0;
+    for (std::size_t at = text.find(cutLine); at != std::string::npos; at = text.find(cutLine, at + 1)) ++cuts;
+    EXPECT_EQ(cuts, 2u);
+}
+
 // Random small tables and words: the analyser without a trace (remembered
-// failures, cached words) gives exactly the results of the literal search
-// that writes the trace.
+// failures, cached words) and one whose trace is cut after a few lines give
+// exactly the results of the literal search that writes the whole trace.
 TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
     std::mt19937 random(1234567);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -316,19 +351,25 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
 
         TextFile trace;
         ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
-        WordAnalyser literal(lookup, affixes, &trace);
+        TextFile cutTrace;
+        ASSERT_EQ(cutTrace.CreateForWriting(scratch.File("cut.log")), 0);
+        WordAnalyser literal(lookup, affixes, &trace, std::size_t(-1));
         WordAnalyser remembering(lookup, affixes, nullptr);
+        WordAnalyser cut(lookup, affixes, &cutTrace, static_cast<std::size_t>(pick(0, 6)));
         for (const auto& [word, prefixLimit, suffixLimit] : words) {
             SCOPED_TRACE(testing::Message() << "round " << round << " word " << word);
             const AnalysisResult expected = literal.AnalyseWord(word, prefixLimit, suffixLimit);
-            const AnalysisResult actual = remembering.AnalyseWord(word, prefixLimit, suffixLimit);
-            EXPECT_EQ(actual.Root.Str(), expected.Root.Str());
-            EXPECT_EQ(actual.PrefixChain.Str(), expected.PrefixChain.Str());
-            EXPECT_EQ(actual.SuffixChain.Str(), expected.SuffixChain.Str());
+            for (WordAnalyser* analyser : {&remembering, &cut}) {
+                const AnalysisResult actual = analyser->AnalyseWord(word, prefixLimit, suffixLimit);
+                EXPECT_EQ(actual.Root.Str(), expected.Root.Str());
+                EXPECT_EQ(actual.PrefixChain.Str(), expected.PrefixChain.Str());
+                EXPECT_EQ(actual.SuffixChain.Str(), expected.SuffixChain.Str());
+            }
             recognised += expected.Root.Empty() ? 0 : 1;
             ++total;
         }
         trace.Close();
+        cutTrace.Close();
     }
     // The generated cases must exercise both outcomes.
     EXPECT_GT(recognised, total / 5);

@@ -122,7 +122,7 @@ TEST_F(AnnotateTextTest, AMissingInputStopsBeforeTheListingIsTouched) {
 
 TEST_F(AnnotateTextTest, AListingNamedLikeTheInputLeavesTheInputAlone) {
     settings_.OutputName = dir_.Path() + "/./input.txt";  // another spelling of the input's name
-    const std::string failure = "File \"" + settings_.OutputName.Str() + "\" can't be created !\r\n";
+    const std::string failure = "File \"" + std::string(settings_.OutputName.View()) + "\" can't be created !\r\n";
     struct Case {
         const char* input;
         int stop;  // the first write to the closed listing, or its close

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -86,19 +87,11 @@ TEST(FailureTest, InputThatIsADirectory) {
     EXPECT_FALSE(dir.Exists("out.txt"));
 }
 
-TEST(FailureTest, UnknownWordFileAndTraceThatCannotBeWritten) {
+TEST(FailureTest, UnknownWordFileAndTraceThatCannotBeCreated) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
     dir.Write("text.txt", CrLf({"zeto kaj"}));
     dir.Write("empty.txt", "");
-
-    // Listing on standard output: what it had buffered comes before the stop's message.
-    ASSERT_EQ(::symlink("/dev/full", dir.File("nekonata.dic").c_str()), 0);
-    RunResult full = RunMorvelin(dir.Path(), {"/u", "text.txt"});
-    EXPECT_EQ(full.ExitCode, 101);
-    EXPECT_EQ(full.Out, CrLf({"zeto kaj  ", "zeto [and]", ""}) + "Runtime error 101 at writing \"nekonata.dic\".\r\n");
-    EXPECT_EQ(full.Err, std::string(kBanner) + SizesLine("6/1/5") + "1 / 1 (1) / 2\r\n");
-    ::unlink(dir.File("nekonata.dic").c_str());
 
     ::mkdir(dir.File("nekonata.dic").c_str(), 0755);
     RunResult listed = RunMorvelin(dir.Path(), {"/u", "text.txt"});
@@ -114,11 +107,6 @@ TEST(FailureTest, UnknownWordFileAndTraceThatCannotBeWritten) {
     EXPECT_EQ(trace.Out, "Runtime error 105 at writing \"debug.log\".\r\n");
     RunResult emptyTrace = RunMorvelin(dir.Path(), {"/d", "empty.txt"});
     EXPECT_EQ(emptyTrace.ExitCode, 103);
-    ::rmdir(dir.File("debug.log").c_str());
-
-    ASSERT_EQ(::symlink("/dev/full", dir.File("debug.log").c_str()), 0);
-    RunResult traceFull = RunMorvelin(dir.Path(), {"/d", "text.txt"});
-    EXPECT_EQ(traceFull.ExitCode, 101);
 }
 
 TEST(FailureTest, MemoryExhaustionIsAnErrorStop) {
@@ -131,7 +119,7 @@ TEST(FailureTest, MemoryExhaustionIsAnErrorStop) {
     for (int i = 0; i < 6000; ++i) roots += "r" + std::to_string(100000 + i) + " x\r\n";
     dir.Write("cxefa.dic", roots);
     dir.Write("text.txt", CrLf({"kaj"}));
-    RunResult r = RunMorvelinWithMemoryLimit(dir.Path(), {"/p", "text.txt", "out.txt"}, 9 * 1024);
+    RunResult r = RunMorvelinWithMemoryLimit(dir.Path(), {"/p", "text.txt", "out.txt"}, 5 * 1024);
     if (r.ExitCode == 127 || r.Err.empty()) GTEST_SKIP() << "the program cannot even start in this address space";
     static constexpr auto kOutOfMemory = Cp866("Не хватает памяти");
     EXPECT_EQ(r.ExitCode, 1);
@@ -157,7 +145,7 @@ TEST(FailureTest, CtrlBreakEndsTheRunWith255) {
         ::dup2(out, 1);
         ::dup2(err, 2);
         ::close(input[1]);
-        ::execl(MORVELIN_BINARY, MORVELIN_BINARY, static_cast<char*>(nullptr));
+        ::execl(MORVELIN_BINARY, MORVELIN_BINARY, "/d/u", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(input[0]);
@@ -173,4 +161,10 @@ TEST(FailureTest, CtrlBreakEndsTheRunWith255) {
     EXPECT_EQ(WEXITSTATUS(status), 255);
     std::string err = ReadFileBytes(errPath);
     EXPECT_EQ(err.substr(err.size() - 4), "^C\r\n");
+    // The trace is renamed into place, the temporaries of the trace and of
+    // the list are gone.
+    EXPECT_TRUE(dir.Exists("debug.log"));
+    EXPECT_FALSE(dir.Exists("nekonata.dic"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,15 +149,60 @@ TEST(TextFileTest, StopMessageFormat) {
     EXPECT_EQ(IoStopMessage(IoStop{101, "writing \"out\""}), "Runtime error 101 at writing \"out\".\r\n");
 }
 
-TEST(TextFileTest, RecognisesTheSameFileUnderAnotherName) {
+// The guard knows a file by its identity: another spelling or a link to it
+// is refused and the file keeps its bytes; a named own output that does not
+// exist yet is refused too, and the empty file made for it is removed.
+TEST(TextFileTest, GuardedCreationLeavesAProtectedFileAlone) {
     ScratchDir dir;
     dir.Write("text.txt", "x\r\n");
     ASSERT_EQ(::symlink(dir.File("text.txt").c_str(), dir.File("alias.txt").c_str()), 0);
-    TextFile input;
-    ASSERT_EQ(input.OpenForReading(dir.File("text.txt")), 0);
-    EXPECT_TRUE(input.IsSameFileAs(dir.File("alias.txt")));
-    EXPECT_TRUE(input.IsSameFileAs(dir.Path() + "/./text.txt"));
-    EXPECT_FALSE(input.IsSameFileAs(dir.File("other.txt")));
+    ProtectedFiles guard;
+    {
+        TextFile input;
+        ASSERT_EQ(input.OpenForReading(dir.File("text.txt")), 0);
+        FileIdentity identity;
+        ASSERT_TRUE(input.Identity(identity));
+        guard.AddFileRead(identity);
+    }
+    guard.AddOwnOutput(dir.File("own.log"));
+    for (const std::string& name : {dir.File("alias.txt"), dir.Path() + "/./text.txt", dir.File("own.log")}) {
+        TextFile out;
+        EXPECT_EQ(out.CreateForWriting(name, &guard), AccessDenied) << name;
+        EXPECT_FALSE(out.IsOpen());
+    }
+    EXPECT_EQ(dir.Read("text.txt"), "x\r\n");
+    EXPECT_FALSE(dir.Exists("own.log"));
+    TextFile other;
+    EXPECT_EQ(other.CreateForWriting(dir.File("other.txt"), &guard), 0);
+}
+
+// A replacement leaves the old file as it is until its close renames it
+// over; one that is never closed (a stop unwinds) is renamed in place when
+// kept, removed otherwise. No temporary is left either way.
+TEST(TextFileTest, ReplacementReplacesOnlyWhenComplete) {
+    struct Case {
+        bool Closed, KeepOnStop;
+        const char* After;
+    };
+    for (const Case c : {Case{true, false, "new\r\n"}, Case{false, false, "old\r\n"}, Case{false, true, "new\r\n"}}) {
+        SCOPED_TRACE(testing::Message() << c.Closed << c.KeepOnStop);
+        ScratchDir dir;
+        dir.Write("list.dic", "old\r\n");
+        {
+            TextFile file;
+            ASSERT_EQ(file.CreateReplacing(dir.File("list.dic"), c.KeepOnStop), 0);
+            file.WriteLine("new");
+            EXPECT_EQ(dir.Read("list.dic"), "old\r\n");
+            if (c.Closed) file.Close();
+        }
+        EXPECT_EQ(dir.Read("list.dic"), c.After);
+        std::size_t entries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            EXPECT_EQ(entry.path().filename(), "list.dic");
+            ++entries;
+        }
+        EXPECT_EQ(entries, 1u);
+    }
 }
 
 TEST(TextFileTest, StandardStreamNames) {

@@ -65,15 +65,15 @@ void IsolateEnvironment(const std::string& missing, const std::vector<std::strin
     }
 }
 
-RunResult Run(const std::string& dir, const std::vector<std::string>& args, std::string_view input, bool unprivileged,
-              long memoryLimitKb = 0, const std::vector<std::string>& environment = {}) {
+RunResult Run(const std::string& dir, const std::vector<std::string>& args, bool unprivileged,
+              const RunOptions& options) {
     ScratchDir io;
-    io.Write("stdin", input);
+    io.Write("stdin", options.Input);
     std::string outPath = io.File("stdout");
     std::string errPath = io.File("stderr");
     std::string inPath = io.File("stdin");
 
-    std::string program = MORVELIN_BINARY;
+    std::string program = options.Program.empty() ? MORVELIN_BINARY : options.Program;
     if (unprivileged && ::geteuid() == 0) {
         // A copy that the unprivileged user can reach, wherever the build lies.
         program = io.File("morvelin");
@@ -85,19 +85,22 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, std:
     if (child == 0) {
         ::setsid();
         int in = ::open(inPath.c_str(), O_RDONLY);
-        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string& stdoutPath = options.StdoutPath.empty() ? outPath : options.StdoutPath;
+        int out = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
-        IsolateEnvironment(io.File("missing"), environment);
+        IsolateEnvironment(io.File("missing"), options.Environment);
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
         if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
-        if (memoryLimitKb > 0) {
+        for (const auto& [resource, value] : options.Limits) {
             struct rlimit limit {};
-            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(memoryLimitKb) * 1024;
-            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(value);
+            if (::setrlimit(resource, &limit) != 0) ::_exit(126);
         }
+        for (int fd : options.ClosedDescriptors) ::close(fd);
+        if (options.TimeoutSeconds > 0) ::alarm(options.TimeoutSeconds);  // kept across exec
         std::vector<char*> argv;
         argv.push_back(program.data());
         std::vector<std::string> copies(args);
@@ -120,20 +123,31 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, std:
 }  // namespace
 
 RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& args, std::string_view input) {
-    return Run(dir, args, input, false);
+    RunOptions options;
+    options.Input = input;
+    return Run(dir, args, false, options);
 }
 
 RunResult RunMorvelinWithEnvironment(const std::string& dir, const std::vector<std::string>& args,
                                      const std::vector<std::string>& environment, std::string_view input) {
-    return Run(dir, args, input, false, 0, environment);
+    RunOptions options;
+    options.Input = input;
+    options.Environment = environment;
+    return Run(dir, args, false, options);
 }
 
 RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std::string>& args) {
-    return Run(dir, args, {}, true);
+    return Run(dir, args, true, {});
 }
 
 RunResult RunMorvelinWithMemoryLimit(const std::string& dir, const std::vector<std::string>& args, long kilobytes) {
-    return Run(dir, args, {}, false, kilobytes);
+    RunOptions options;
+    options.Limits = {{RLIMIT_AS, kilobytes * 1024}};
+    return Run(dir, args, false, options);
+}
+
+RunResult RunMorvelinWith(const std::string& dir, const std::vector<std::string>& args, const RunOptions& options) {
+    return Run(dir, args, false, options);
 }
 
 std::string CrLf(const std::vector<std::string>& lines) {

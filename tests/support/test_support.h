@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A fresh directory under the system's temporary folder, removed at the end.
@@ -56,6 +57,18 @@ RunResult RunMorvelinUnprivileged(const std::string& dir, const std::vector<std:
 
 // The same with the address space of the run limited to `kilobytes`.
 RunResult RunMorvelinWithMemoryLimit(const std::string& dir, const std::vector<std::string>& args, long kilobytes);
+
+// How RunMorvelinWith sets up the run beyond RunMorvelin.
+struct RunOptions {
+    std::string Program;                     // the program to run instead of the built one
+    std::string_view Input;                  // standard input's bytes
+    std::string StdoutPath;                  // a file for standard output instead of the captured one
+    std::vector<int> ClosedDescriptors;      // of 0, 1, 2: closed when the program starts
+    std::vector<std::pair<int, long>> Limits;  // setrlimit resource and value in the child
+    std::vector<std::string> Environment;    // NAME=VALUE added to the environment
+    unsigned TimeoutSeconds = 0;             // a run still going then is killed (SIGALRM)
+};
+RunResult RunMorvelinWith(const std::string& dir, const std::vector<std::string>& args, const RunOptions& options);
 
 // A console whose bytes land in an anonymous file, for checking them exactly.
 // No transcoding and no colour escapes: the bytes are what a pipe would get.

@@ -1,0 +1,117 @@
+// Standard descriptors, signal dispositions and the pending-file table.
+#include "platform/process.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/fd.h"
+#include "util/cp866.h"
+
+namespace morvelin::platform {
+
+namespace {
+
+constexpr std::size_t PendingSlots = 4;
+constexpr std::size_t PendingNameBytes = 512;
+
+// One pending file; State is written last when a slot is taken and first
+// when it is given back, so a handler never sees half-written names.
+struct PendingFile {
+    char TemporaryName[PendingNameBytes];
+    char FinalName[PendingNameBytes];
+    volatile std::sig_atomic_t State;  // Free, Removed or Kept
+};
+
+enum : int { Free = 0, RemovedOnStop = 1, KeptOnStop = 2 };
+
+PendingFile pendingFiles[PendingSlots];
+
+void OnBreak(int) {
+    WriteAll(2, "^C\r\n");
+    SettlePendingFiles();
+    ::_exit(255);
+}
+
+// The signal's default effect, after the pending files are settled.
+void OnEndingSignal(int number) {
+    SettlePendingFiles();
+    ::signal(number, SIG_DFL);
+    ::raise(number);
+}
+
+void Install(int number, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(number, &action, nullptr);
+}
+
+}  // namespace
+
+void OpenMissingStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is the closed one.
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened != fd && opened >= 0) ::close(opened);
+    }
+}
+
+void InstallSignalHandlers() {
+    Install(SIGINT, OnBreak);
+    Install(SIGXFSZ, SIG_IGN);
+    for (int number : {SIGPIPE, SIGTERM, SIGHUP}) Install(number, OnEndingSignal);
+}
+
+int AddPendingFile(std::string_view temporaryName, std::string_view finalName, bool keepOnStop) {
+    if (temporaryName.size() >= PendingNameBytes || finalName.size() >= PendingNameBytes) return -1;
+    for (std::size_t slot = 0; slot < PendingSlots; ++slot) {
+        PendingFile& file = pendingFiles[slot];
+        if (file.State != Free) continue;
+        std::memcpy(file.TemporaryName, temporaryName.data(), temporaryName.size());
+        file.TemporaryName[temporaryName.size()] = '\0';
+        std::memcpy(file.FinalName, finalName.data(), finalName.size());
+        file.FinalName[finalName.size()] = '\0';
+        std::atomic_signal_fence(std::memory_order_release);  // the names before the state
+        file.State = keepOnStop ? KeptOnStop : RemovedOnStop;
+        return static_cast<int>(slot);
+    }
+    return -1;
+}
+
+void RemovePendingFile(int slot) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < PendingSlots) pendingFiles[slot].State = Free;
+}
+
+void SettlePendingFiles() {
+    for (PendingFile& file : pendingFiles) {
+        const int state = file.State;
+        file.State = Free;
+        std::atomic_signal_fence(std::memory_order_acquire);
+        if (state == KeptOnStop) ::rename(file.TemporaryName, file.FinalName);
+        else if (state == RemovedOnStop) ::unlink(file.TemporaryName);
+    }
+}
+
+void StopOutOfMemory() {
+    static constexpr auto kLine = util::Cp866("Ошибка: Не хватает памяти\r\n");
+    WriteAll(2, kLine.View());
+    const int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (tty >= 0) {
+        char c = 0;
+        while (true) {
+            const ssize_t n = ::read(tty, &c, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0 || c == '\n') break;
+        }
+        ::close(tty);
+    }
+    SettlePendingFiles();
+    ::_exit(1);
+}
+
+}  // namespace morvelin::platform

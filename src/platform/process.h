@@ -1,0 +1,43 @@
+// Process-wide set-up and the files a stop must settle.
+//
+// At start the standard descriptors 0, 1 and 2 are made sure to be open (a
+// closed one is opened on /dev/null, so that no file the run opens takes its
+// number), and the signal dispositions are set: Ctrl-C (SIGINT) shows "^C"
+// and ends the run with 255; SIGXFSZ is ignored, so that a write past the file
+// size limit fails as a write error; SIGPIPE, SIGTERM and SIGHUP keep their
+// default effect (the process ends by the signal) once the pending files are
+// settled.
+//
+// A pending file is one written under a temporary name that is renamed over
+// its real name when complete. Whatever way the process ends, no temporary is
+// left: one marked "kept" is renamed over its name (what was written so far
+// is kept), any other is removed. The table of pending files is the one
+// state the signal handlers share; its names are stored before a file is
+// marked pending, and the handlers only rename and unlink.
+#pragma once
+
+#include <string_view>
+
+namespace morvelin::platform {
+
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed.
+void OpenMissingStandardDescriptors();
+
+// Installs the handlers and dispositions described above.
+void InstallSignalHandlers();
+
+// Records a temporary file and the name it replaces; returns its slot, or -1
+// when the names are too long for the table or every slot is taken (the
+// caller then does without). keepOnStop: a stopped run renames it in place.
+int AddPendingFile(std::string_view temporaryName, std::string_view finalName, bool keepOnStop);
+// The file of the slot was renamed or removed by its owner.
+void RemovePendingFile(int slot);
+// Renames or removes every pending file (async-signal-safe).
+void SettlePendingFiles();
+
+// The out-of-memory stop for the places where no exception can be raised or
+// handled any more: the error line written straight to standard error, the
+// wait for Enter, the pending files settled, exit code 1.
+[[noreturn]] void StopOutOfMemory();
+
+}  // namespace morvelin::platform
