@@ -42,6 +42,11 @@ void ApplySetting(Configuration& config, std::string_view key, std::string_view 
 
 bool UsesGrammarMode(const Configuration& config) { return util::LowerString(config.AnalysisMode) == "gramatiko"; }
 
+bool KnowsAnalysisMode(const Configuration& config) {
+    const util::Text mode = util::LowerString(config.AnalysisMode);
+    return mode.Empty() || mode == "reguloj" || mode == "gramatiko";
+}
+
 Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files) {
     Configuration config;
     platform::TextFile file;

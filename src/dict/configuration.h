@@ -29,6 +29,9 @@ struct Configuration {
 // Whether the configuration asks for the grammar mode of the analysis (the
 // value gramatiko, in any case); every other value keeps the rules' search.
 bool UsesGrammarMode(const Configuration& config);
+// Whether the value of analizo is one the program knows: empty, reguloj or
+// gramatiko, in any case.
+bool KnowsAnalysisMode(const Configuration& config);
 
 // The defaults, then every line of the file named configName that can be
 // applied. A file that cannot be opened leaves the defaults; nothing is shown.

@@ -68,6 +68,30 @@ TEST(GrammarModeTest, ShippedDataReadingsInBothModes) {
     EXPECT_EQ(dir.Read("out.txt"), CrLf(rules));
 }
 
+// A value of analizo that the program does not know is said once, and the
+// rules' search runs.
+TEST(GrammarModeTest, UnknownModeIsWarnedAbout) {
+    ScratchDir dir;
+    CopyShippedData(dir);
+    dir.Write("mode.ini", "analizo=gramatico\r\n");
+    dir.Write("words.txt", CrLf({"domn"}));
+    const RunResult r = RunMorvelin(dir.Path(), {"/1/a/p", "/imode.ini", "words.txt", "out.txt"});
+    ASSERT_EQ(r.ExitCode, 0);
+    EXPECT_NE(r.Err.find(WarningLine(std::string(morvelin::util::Cp866("Неизвестный способ разбора analizo=").View()) +
+                                     "gramatico" +
+                                     std::string(morvelin::util::Cp866(", разбор по правилам (reguloj)").View()))),
+              std::string::npos)
+        << r.Err;
+    EXPECT_EQ(dir.Read("out.txt"), CrLf({"[house]-n"}));
+    for (const char* known : {"analizo=Gramatiko\r\n", "analizo=reguloj\r\n", "analizo=\r\n"}) {
+        dir.Write("mode.ini", known);
+        EXPECT_EQ(RunMorvelin(dir.Path(), {"/1/a/p", "/imode.ini", "words.txt", "out.txt"}).Err.find(
+                      std::string(morvelin::util::Cp866("Внимание").View())),
+                  std::string::npos)
+            << known;
+    }
+}
+
 TEST(GrammarModeTest, EveryWordOfTheSamplesIsExplained) {
     ScratchDir dir;
     CopyShippedData(dir);
