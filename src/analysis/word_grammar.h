@@ -7,7 +7,8 @@
 //   them allowed), then derivational suffixes with at most one participle
 //   (another only after ig or igx has made a new verb stem: kon-at-igx-int-a),
 //   then at most one ending (o a e i as is os us u, or the elision '), j only
-//   after o or a, n only after o, a, e or j.
+//   after o or a, n only after o, a, e or j; or a root standing alone, or
+//   two numerals joined (dudek).
 //
 // Roots are checked by what the step needs of them (their usage bits, and for
 // the few grammatical words that take j and n directly, a small table). The
