@@ -2,19 +2,24 @@
 // generated dictionary of 5000 roots, the cost of words never seen before,
 // and the time for a 255-byte word whose affixes can be removed in almost
 // any order (the search remembers failed states; the literal search, which
-// runs with a trace, is timed on shorter words of the same shape).
+// runs with a trace, is timed on shorter words of the same shape). The
+// first three are timed for the rules' search (argument 0) and for the
+// grammar mode (argument 1).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "analysis/best_reading.h"
 #include "analysis/root_lookup.h"
 #include "analysis/word_analysis.h"
+#include "analysis/word_grammar.h"
 #include "dict/affix_table.h"
 #include "dict/root_dictionary.h"
 #include "platform/text_file.h"
@@ -29,6 +34,7 @@ namespace {
 struct Tables {
     RootDictionary Dictionary;
     AffixTable Affixes;
+    WordGrammar Grammar;
     std::vector<std::string> RootTexts;
 };
 
@@ -72,6 +78,7 @@ void BuildTables(Tables& tables) {
         AddAffix(a, inner, SuffixKind, AffixInner, 1);
     for (const char* prefix : {"mal", "re", "ge", "dis", "ek", "eks", "bo", "pra", "fi", "mis"})
         AddAffix(a, prefix, PrefixKind, AffixInner, 0);
+    tables.Grammar = BuildWordGrammar(a, "aeo");
 }
 
 // A vocabulary of word forms: roots with inner suffixes and an ending, some
@@ -110,6 +117,12 @@ std::vector<std::string> BuildVocabulary(const Tables& tables, std::size_t size,
     return words;
 }
 
+// The rules' search (argument 0) or the grammar mode (argument 1), without a trace.
+std::unique_ptr<Analyser> MakeAnalyser(const benchmark::State& state, const RootLookup& lookup, const Tables& tables) {
+    if (state.range(0) == 1) return std::make_unique<GrammarAnalyser>(lookup, tables.Grammar, nullptr);
+    return std::make_unique<WordAnalyser>(lookup, tables.Affixes, nullptr);
+}
+
 const Tables& SharedTables() {
     static Tables* tables = [] {
         auto* built = new Tables;
@@ -134,14 +147,14 @@ void BM_AnalyseText(benchmark::State& state) {
     const RootLookup lookup(tables.Dictionary, "aeo", false);
     std::int64_t recognised = 0;
     for (auto _ : state) {
-        WordAnalyser analyser(lookup, tables.Affixes, nullptr);
-        for (const Text& word : text) recognised += analyser.AnalyseWord(word, 0, 0).Root.Empty() ? 0 : 1;
+        const std::unique_ptr<Analyser> analyser = MakeAnalyser(state, lookup, tables);
+        for (const Text& word : text) recognised += analyser->AnalyseWord(word, 0, 0).Root.Empty() ? 0 : 1;
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.counters["recognised%"] = 100.0 * static_cast<double>(recognised) /
                                     static_cast<double>(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(BM_AnalyseText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyseText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every word new: the full search for each (the cache never answers).
 void BM_AnalyseNewWords(benchmark::State& state) {
@@ -150,14 +163,14 @@ void BM_AnalyseNewWords(benchmark::State& state) {
     for (const std::string& word : BuildVocabulary(tables, 50000, 13)) words.emplace_back(word);
     const RootLookup lookup(tables.Dictionary, "aeo", false);
     for (auto _ : state) {
-        WordAnalyser analyser(lookup, tables.Affixes, nullptr);
-        for (const Text& word : words) benchmark::DoNotOptimize(analyser.AnalyseWord(word, 0, 0));
+        const std::unique_ptr<Analyser> analyser = MakeAnalyser(state, lookup, tables);
+        for (const Text& word : words) benchmark::DoNotOptimize(analyser->AnalyseWord(word, 0, 0));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
     state.counters["lookups/word"] = static_cast<double>(lookup.Lookups()) /
                                      static_cast<double>(state.iterations() * static_cast<std::int64_t>(words.size()));
 }
-BENCHMARK(BM_AnalyseNewWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyseNewWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 Text PathologicalWord(int prefixes, int suffixes) {
     std::string word;
@@ -175,12 +188,12 @@ void BM_PathologicalWord(benchmark::State& state) {
     const Text word = PathologicalWord(100, 27);
     const RootLookup lookup(tables.Dictionary, "aeo", false);
     for (auto _ : state) {
-        WordAnalyser analyser(lookup, tables.Affixes, nullptr);
-        benchmark::DoNotOptimize(analyser.AnalyseWord(word, 0, 0));
+        const std::unique_ptr<Analyser> analyser = MakeAnalyser(state, lookup, tables);
+        benchmark::DoNotOptimize(analyser->AnalyseWord(word, 0, 0));
     }
     state.counters["lookups"] = static_cast<double>(lookup.Lookups()) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PathologicalWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathologicalWord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same shape, "re" x k, "et" x k, "o": remembering search (no trace)
 // against the literal search (trace to /dev/null).

@@ -46,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.SmartSubstitution = !(flags & 32);
     settings.ShowProgress = flags & 64;
     settings.DebugMode = flags & 128;
-    settings.TraceName = "/dev/null";
+    // The trace keeps its own name, debug.log in the current directory
+    // (.ci/fuzz runs the targets in a scratch directory): it is written
+    // through a temporary beside it, which a device could not stand for.
 
     Run run(settings, config, files, console.Get());
     const RunStatistics statistics = run.AnnotateAndShutDown();

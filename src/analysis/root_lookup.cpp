@@ -24,6 +24,28 @@ util::Text RootLookup::LookupRoot(std::string_view text, std::uint8_t usage) con
     return util::Text(entry.Translation);
 }
 
+// The search lands on an entry equal to the text or on the last one before
+// it; the equal entries and the roots that begin with the text follow it,
+// as a proper prefix sorts first.
+RootLookup::RootsFound RootLookup::FindRoots(std::string_view text) const {
+    ++lookups_;
+    RootsFound found;
+    const int count = dictionary_.RootCount();
+    int position = dictionary_.Find(text, AnyUsage);
+    while (position > 1 && dictionary_.At(position - 1).Root == text) --position;
+    if (position < 1) position = 1;
+    else if (position <= count && util::CompareBytes(dictionary_.At(position).Root, text) < 0) ++position;
+    for (; position <= count; ++position) {
+        const dict::RootEntry& entry = dictionary_.At(position);
+        if (entry.Root != text) {
+            found.Longer = entry.Root.StartsWith(text);
+            break;
+        }
+        found.Usage = static_cast<std::uint8_t>(found.Usage | entry.Usage);
+    }
+    return found;
+}
+
 util::Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const {
     if (word.empty()) return {};
     const char first = word.front();

@@ -26,9 +26,20 @@ public:
     // LookupRoot, then SplitCompound unless compounds are switched off.
     util::Text LookupRootOrCompound(std::string_view word, std::uint8_t usage) const;
 
+    // The roots written exactly as a text, and whether longer roots begin
+    // with it: what the grammar mode asks at each position of a word.
+    struct RootsFound {
+        std::uint8_t Usage = 0;  // the usage bits of the entries equal to the text, 0 when none
+        bool Longer = false;     // some longer root begins with the text
+    };
+    // One binary search, then the entries equal to the text and the one after
+    // them. The text is at most 16 bytes.
+    RootsFound FindRoots(std::string_view text) const;
+
     bool NoCompounds() const { return noCompounds_; }
 
-    // Root searches made so far (each LookupRoot is one); for tests and benchmarks.
+    // Root searches made so far (each LookupRoot and FindRoots is one); for
+    // tests and benchmarks.
     std::uint64_t Lookups() const { return lookups_; }
 
 private:

@@ -27,6 +27,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "analysis/analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/word_cache.h"
 #include "dict/affix_table.h"
@@ -35,12 +36,6 @@
 
 namespace morvelin::analysis {
 
-struct AnalysisResult {
-    util::Text Root;         // translation(s); empty when the word is not recognised
-    util::Text PrefixChain;  // "a-b-"
-    util::Text SuffixChain;  // "-c-d"
-};
-
 // Removes one affix when its kind, text, level and (for a suffix) position
 // mark allow it, and returns what remains of the word (a part of it). A suffix
 // marked AffixOuter can only be the word-final one (noSuffixYet), one marked
@@ -48,7 +43,7 @@ struct AnalysisResult {
 std::optional<std::string_view> TryStripAffix(std::string_view word, const dict::AffixEntry& entry,
                                               std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet);
 
-class WordAnalyser {
+class WordAnalyser : public Analyser {
 public:
     // Distinct words whose result is kept; the cache is emptied when it is full.
     static constexpr std::size_t CacheCapacity = WordCache::WordCapacity;
@@ -61,7 +56,7 @@ public:
     WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace,
                  std::size_t traceLineLimit = DefaultTraceLineLimit);
 
-    AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit);
+    AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
 
     std::size_t CachedWords() const { return cache_.Words(); }
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "analysis/analyser.h"
 #include "analysis/substitutions.h"
-#include "analysis/word_analysis.h"
 #include "annotate/annotate_settings.h"
 #include "platform/console.h"
 #include "platform/file_utils.h"
@@ -27,7 +27,7 @@ struct RunContext {
     platform::FileUtilities& files;
     const AnnotateSettings& settings;
     const analysis::SubstitutionTable& substitutions;
-    analysis::WordAnalyser& analyser;
+    analysis::Analyser& analyser;  // the rules' search or the grammar mode, as configured
     unknown::UnknownWordList& unknownWords;
     platform::TextFile* trace;  // the debug trace in debug mode, else null
     RunStatistics statistics{};

@@ -2,9 +2,12 @@
 // through them.
 #include "app/start_up.h"
 
+#include "analysis/best_reading.h"
+#include "analysis/word_analysis.h"
 #include "annotate/annotate_text.h"
 #include "dict/affix_loader.h"
 #include "dict/root_loader.h"
+#include "platform/errors.h"
 #include "util/cp866.h"
 
 namespace morvelin::app {
@@ -12,6 +15,8 @@ namespace morvelin::app {
 namespace {
 
 constexpr auto kSizes = util::Cp866("Размеры словарей: ");
+constexpr auto kUnknownMode = util::Cp866("Неизвестный способ разбора analizo=");
+constexpr auto kRulesUsed = util::Cp866(", разбор по правилам (reguloj)");
 
 void ShowDictionarySizes(platform::Console& console, const dict::RootDictionary& roots,
                          const dict::AffixTable& affixes) {
@@ -42,7 +47,19 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
     }
     if (settings.WriteUnknown) files.Protected().AddOwnOutput(unknown::ListFileName);
     lookup_.emplace(roots_, config.LinkingVowels, settings.NoCompounds);
-    analyser_.emplace(*lookup_, affixes_, settings.DebugMode ? &trace_ : nullptr);
+    platform::TextFile* trace = settings.DebugMode ? &trace_ : nullptr;
+    // A misspelt mode is said, not silently taken for the rules' search.
+    if (!dict::KnowsAnalysisMode(config)) {
+        util::Text text(kUnknownMode);
+        text.Append(config.AnalysisMode).Append(kRulesUsed);
+        platform::ShowWarning(console, text, -1, {});
+    }
+    if (dict::UsesGrammarMode(config)) {
+        grammar_ = analysis::BuildWordGrammar(affixes_, config.LinkingVowels);
+        analyser_ = std::make_unique<analysis::GrammarAnalyser>(*lookup_, grammar_, trace);
+    } else {
+        analyser_ = std::make_unique<analysis::WordAnalyser>(*lookup_, affixes_, trace);
+    }
 }
 
 annotate::RunStatistics Run::AnnotateAndShutDown() {

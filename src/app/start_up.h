@@ -3,11 +3,13 @@
 // program's run and the annotation fuzz target both start this way.
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "analysis/analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/substitutions.h"
-#include "analysis/word_analysis.h"
+#include "analysis/word_grammar.h"
 #include "annotate/run_context.h"
 #include "app/run_settings.h"
 #include "dict/affix_table.h"
@@ -24,7 +26,9 @@ class Run {
 public:
     // Start-up after the command line and the configuration: the spelling
     // rules, the root and affix dictionaries with the sizes line, the debug
-    // trace in debug mode, the analyser. Stops as the loaders stop.
+    // trace in debug mode, the analyser (the grammar mode when the
+    // configuration asks for it, else the rules' search). Stops as the
+    // loaders stop.
     Run(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files,
         platform::Console& console);
     Run(const Run&) = delete;
@@ -44,7 +48,8 @@ private:
     unknown::UnknownWordList unknownWords_;
     platform::TextFile trace_;
     std::optional<analysis::RootLookup> lookup_;      // built once the roots are loaded
-    std::optional<analysis::WordAnalyser> analyser_;
+    analysis::WordGrammar grammar_;                   // built once the affixes are loaded
+    std::unique_ptr<analysis::Analyser> analyser_;    // the rules' search or the grammar mode
 };
 
 }  // namespace morvelin::app

@@ -27,6 +27,15 @@ util::DescriptionText TakeOffDescription(std::string_view& line) {
 
 }  // namespace
 
+std::int16_t ReadAffixWeight(std::string_view line) {
+    const std::size_t hash = line.find('#');
+    if (hash == std::string_view::npos) return 0;
+    std::int16_t weight = 0;
+    for (std::size_t at = hash + 1; at < line.size() && at <= hash + 3 && line[at] >= '0' && line[at] <= '9'; ++at)
+        weight = static_cast<std::int16_t>(weight * 10 + (line[at] - '0'));
+    return weight;
+}
+
 bool IsAllDigits(std::string_view text) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
@@ -42,6 +51,7 @@ std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, Affix
         file.ReadLine(line);
         std::string_view rest = line.View();
         AffixEntry entry;
+        entry.Weight = ReadAffixWeight(rest);
         entry.Description = TakeOffDescription(rest);
         rest = util::DropTrailingBlanksAndTabs(rest);
         if (rest.empty()) continue;  // a comment line

@@ -38,6 +38,9 @@ std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, Affix
 // Without any mark in the suffix file: the old-format warning, then every
 // stored affix, prefixes included, becomes AffixAny.
 void CheckOldSuffixFormat(AffixLoader& loader);
+// The weight written right after the first "#" of an affix line: up to three
+// digits, no blank between; 0 when the line has none.
+std::int16_t ReadAffixWeight(std::string_view line);
 // True when every byte is a digit 0 to 9 (also for the empty text).
 bool IsAllDigits(std::string_view text);
 

@@ -27,6 +27,10 @@ struct AffixEntry {
     std::uint8_t Mark = AffixInner;
     std::uint8_t Kind = SuffixKind;
     std::int16_t Level = 0;
+    // How common the affix is, for the grammar mode's choice among readings:
+    // the digits written right after the line's "#" (#7 causative); 0 without.
+    // The description keeps them, as a loader that knows no weights reads it.
+    std::int16_t Weight = 0;
 };
 
 class AffixTable {

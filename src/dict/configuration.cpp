@@ -18,7 +18,7 @@ struct Setting {
 };
 
 // "substutuoj" is the key's historical spelling, still read.
-constexpr std::array<Setting, 7> kSettings = {{
+constexpr std::array<Setting, 8> kSettings = {{
     {"cxefa", &Configuration::MainDictName},
     {"prefiksoj", &Configuration::PrefixDictName},
     {"sufiksoj", &Configuration::SuffixDictName},
@@ -26,6 +26,7 @@ constexpr std::array<Setting, 7> kSettings = {{
     {"separiloj", &Configuration::LinkingVowels},
     {"substituoj", &Configuration::SubstitutionRules},
     {"substutuoj", &Configuration::SubstitutionRules},
+    {"analizo", &Configuration::AnalysisMode},
 }};
 
 void ApplySetting(Configuration& config, std::string_view key, std::string_view value) {
@@ -38,6 +39,13 @@ void ApplySetting(Configuration& config, std::string_view key, std::string_view 
 }
 
 }  // namespace
+
+bool UsesGrammarMode(const Configuration& config) { return util::LowerString(config.AnalysisMode) == "gramatiko"; }
+
+bool KnowsAnalysisMode(const Configuration& config) {
+    const util::Text mode = util::LowerString(config.AnalysisMode);
+    return mode.Empty() || mode == "reguloj" || mode == "gramatiko";
+}
 
 Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files) {
     Configuration config;

@@ -20,10 +20,18 @@ struct Configuration {
     util::Text AdditionDictName;                       // key "aldono"; empty: none
     util::Text LinkingVowels = "aeo";                  // key "separiloj"
     util::Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substituoj" or "substutuoj", lower-cased
+    util::Text AnalysisMode;                           // key "analizo": "reguloj" (or empty) or "gramatiko"
     // The folders in which the dictionaries' relative names are looked for,
     // in order ("" is the current directory); none: the names as given.
     std::vector<std::string> SearchFolders;
 };
+
+// Whether the configuration asks for the grammar mode of the analysis (the
+// value gramatiko, in any case); every other value keeps the rules' search.
+bool UsesGrammarMode(const Configuration& config);
+// Whether the value of analizo is one the program knows: empty, reguloj or
+// gramatiko, in any case.
+bool KnowsAnalysisMode(const Configuration& config);
 
 // The defaults, then every line of the file named configName that can be
 // applied. A file that cannot be opened leaves the defaults; nothing is shown.

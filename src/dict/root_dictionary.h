@@ -32,7 +32,11 @@ int CompareRootEntries(const RootEntry& a, const RootEntry& b);
 
 class RootDictionary {
 public:
+#ifdef MORVELIN_MEASURE_ROOT_CAPACITY
+    static constexpr std::size_t Capacity = MORVELIN_MEASURE_ROOT_CAPACITY;  // measurement-only builds
+#else
     static constexpr std::size_t Capacity = 6000;
+#endif
 
     RootDictionary() = default;
     RootDictionary(RootDictionary&&) = default;  // the records stay where they are

@@ -110,8 +110,10 @@ int TextFile::CreateReplacing(std::string_view name, bool keepOnStop) {
     const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
     const std::string prefix = name_.substr(0, baseStart) + "." + name_.substr(baseStart) + "." +
                                std::to_string(::getpid()) + ".";
-    // A directory under the name could never be replaced.
-    if (struct stat old {}; ::lstat(name_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return AccessDenied;
+    // Only a regular file or a link is ever replaced: a directory could not
+    // be, and a device, a FIFO or a socket under the name must not be.
+    if (struct stat old {}; ::lstat(name_.c_str(), &old) == 0 && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+        return AccessDenied;
     Fd fd;
     std::string temporary;
     // A temporary of a dead process with the same number may be in the way.

@@ -15,6 +15,34 @@ using namespace morvelin::analysis;
 
 namespace {
 
+// FindRoots: the usage bits of all entries equal to the text (two entries of
+// one root included) and whether a longer root begins with it.
+TEST(FindRoots, GivesTheUsagesAndWhetherLongerRootsFollow) {
+    const Roots roots({{"ab", "x", RootWithAffixes},
+                       {"ab", "y", RootAlone},
+                       {"abc", "z", RootWithAffixes},
+                       {"b", "b", RootAlone},
+                       {"bd", "bd", RootWithAffixes}});
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
+    struct Case {
+        const char* Text;
+        std::uint8_t Usage;
+        bool Longer;
+    };
+    const Case cases[] = {
+        {"a", 0, true},           {"ab", RootWithAffixes | RootAlone, true}, {"abc", RootWithAffixes, false},
+        {"abd", 0, false},        {"b", RootAlone, true},                    {"bd", RootWithAffixes, false},
+        {"bc", 0, false},         {"c", 0, false},                           {"0", 0, false},
+    };
+    for (const Case& c : cases) {
+        const RootLookup::RootsFound found = lookup.FindRoots(c.Text);
+        EXPECT_EQ(found.Usage, c.Usage) << c.Text;
+        EXPECT_EQ(found.Longer, c.Longer) << c.Text;
+    }
+    const Roots empty({});
+    EXPECT_EQ(RootLookup(empty.Dictionary, "aeo", false).FindRoots("a").Usage, 0);
+}
+
 TEST(LookupRoot, FindsTheEntryWhoseUsageFitsTheRequest) {
     const Roots roots({{"abcdefghijklmnop", "sixteen", RootWithAffixes},
                        {"hund", "dog", RootWithAffixes},

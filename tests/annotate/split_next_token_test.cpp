@@ -9,7 +9,6 @@
 
 using namespace morvelin::util;
 using namespace morvelin::platform;
-using namespace morvelin::dict;
 using namespace morvelin::unknown;
 using namespace morvelin::analysis;
 using namespace morvelin::annotate;

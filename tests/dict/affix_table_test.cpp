@@ -115,6 +115,28 @@ TEST_F(AffixTableTest, AffixLines) {
     EXPECT_EQ(console.Bytes(), "");
 }
 
+// A weight is the digits right after "#"; the rest of the line loads as a
+// loader without weights reads it, description included.
+TEST_F(AffixTableTest, WeightAfterTheHash) {
+    const std::vector<std::pair<std::string, Expected>> lines = {
+        {"4ist\t#8 professional", {"ist", 4, AffixInner, "8 professional", SuffixKind}},
+        {"3o.\t#12", {"o", 3, AffixOuter, "12", SuffixKind}},
+        {"ig #1234 x", {"ig", 0, AffixInner, "1234 x", SuffixKind}},  // three digits at most
+        {"ig # 8 causative", {"ig", 0, AffixInner, "8 causative", SuffixKind}},  // a blank: no weight
+        {"ig#x7", {"ig", 0, AffixInner, "x7", SuffixKind}},
+    };
+    const std::int16_t weights[] = {8, 12, 123, 0, 0};
+    std::string file;
+    for (const auto& line : lines) file += line.first + "\r\n";
+    dir.Write("affix.dic", file);
+    AffixLoader loader{table, files, console};
+    ASSERT_EQ(LoadAffixFile(loader, dir.File("affix.dic"), SuffixKind), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Entries()[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(i)].second);
+        EXPECT_EQ(table.At(i + 1).Weight, weights[i]) << lines[static_cast<std::size_t>(i)].first;
+    }
+}
+
 TEST_F(AffixTableTest, BothFilesInTableOrder) {
     LoadBoth("o\r\n2j.\r\n", "mal:\r\n3re\r\n");
     std::vector<Expected> expected = {

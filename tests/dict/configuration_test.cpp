@@ -32,6 +32,7 @@ void ExpectConfiguration(const Configuration& actual, const Configuration& expec
     EXPECT_EQ(actual.AdditionDictName.Str(), expected.AdditionDictName.Str()) << file;
     EXPECT_EQ(actual.LinkingVowels.Str(), expected.LinkingVowels.Str()) << file;
     EXPECT_EQ(actual.SubstitutionRules.Str(), expected.SubstitutionRules.Str()) << file;
+    EXPECT_EQ(actual.AnalysisMode.Str(), expected.AnalysisMode.Str()) << file;
 }
 
 class ConfigurationTest : public ::testing::Test {
@@ -49,6 +50,8 @@ TEST_F(ConfigurationTest, Defaults) {
     EXPECT_EQ(defaults.AdditionDictName, "");
     EXPECT_EQ(defaults.LinkingVowels, "aeo");
     EXPECT_EQ(defaults.SubstitutionRules, "^/x&u~/ux&w/ux");
+    EXPECT_EQ(defaults.AnalysisMode, "");
+    EXPECT_FALSE(UsesGrammarMode(defaults));
     EXPECT_EQ(console.Bytes(), "");
 }
 
@@ -86,6 +89,21 @@ TEST_F(ConfigurationTest, Lines) {
         ExpectConfiguration(ReadConfiguration(dir.File("morvelin.ini"), files), expected, c.file);
     }
     EXPECT_EQ(console.Bytes(), "");
+}
+
+// The value gramatiko, in any case, turns the grammar mode on; every other
+// value, blanks included, keeps the rules' search.
+TEST_F(ConfigurationTest, AnalysisMode) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"analizo=gramatiko\r\n", true},   {"ANALIZO=Gramatiko\r\n", true},
+        {"analizo=reguloj\r\n", false},    {"analizo=\r\n", false},
+        {"analizo=gramatiko \r\n", false}, {"analizo=gramatiko\r\nanalizo=reguloj\r\n", false},
+        {"sufiksoj=s.dic\r\n", false},
+    };
+    for (const auto& [file, grammar] : cases) {
+        dir.Write("morvelin.ini", file);
+        EXPECT_EQ(UsesGrammarMode(ReadConfiguration(dir.File("morvelin.ini"), files)), grammar) << file;
+    }
 }
 
 TEST_F(ConfigurationTest, EmptyNameReadsStandardInput) {

@@ -200,6 +200,23 @@ TEST(SafetyTest, PlantedLinksAreReplacedNotFollowed) {
     EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
 }
 
+// Only a regular file or a link under the name of the list or the trace is
+// replaced: a FIFO (or a device such as /dev/null) there is a creation
+// failure and stays what it was, and no temporary is left.
+TEST(SafetyTest, SpecialFilesUnderTheNamesAreNotReplaced) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    dir.Write("text.txt", kText);
+    ASSERT_EQ(::mkfifo(dir.File("debug.log").c_str(), 0600), 0);
+    RunResult r = RunMorvelin(dir.Path(), {"/p/d", "text.txt", "out.txt"});
+    EXPECT_TRUE(EndsWith(r.Err, CreationFailure("debug.log"))) << r.Err;
+    EXPECT_NE(r.ExitCode, 0);
+    struct stat info {};
+    ASSERT_EQ(::lstat(dir.File("debug.log").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
+}
+
 // Twenty runs at once in one directory: each list and trace is written whole
 // under a name of its own, so the files left are those of one run each.
 TEST(SafetyTest, ParallelRunsLeaveOneCompleteListAndTrace) {

@@ -1,0 +1,81 @@
+// Fuzz target: the grammar mode on the words of the fuzz bytes, before the
+// first form feed the affix file (suffixes; every line also as a prefix),
+// after it the words, against a small fixed root dictionary. Every reading
+// must cover its word exactly, morpheme after morpheme; the analysis with a
+// trace, without one and from the cache must agree.
+#include "analysis/best_reading.h"
+#include "analysis/root_lookup.h"
+#include "analysis/word_grammar.h"
+#include "dict/affix_loader.h"
+#include "dict/root_loader.h"
+#include "fuzz_support.h"
+#include "platform/errors.h"
+#include "platform/file_utils.h"
+#include "platform/text_file.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
+
+namespace {
+
+constexpr std::string_view kRoots =
+    "bon good\r\ndek:\tten\r\ndu:\ttwo\r\nhund dog\r\nkaj.\tand\r\nkiu:\twho\r\nmi:\tI\r\nsxip ship\r\n"
+    "tie:\tthere\r\nvapor steam\r\nvort word\r\n";
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || c == '\''; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto [affixText, words] = SplitAtFormFeed(AsText(data, size));
+    MemoryFile roots(kRoots), suffixes(affixText), prefixes(affixText);
+    NullConsole console;
+    FileUtilities files(console.Get());
+    Configuration config;
+    config.MainDictName = roots.Path();
+    config.SuffixDictName = suffixes.Path();
+    config.PrefixDictName = prefixes.Path();
+    RootDictionary dictionary;
+    LoadRootDictionaries(dictionary, config, files, console.Get());
+    AffixTable affixes;
+    try {
+        LoadAffixDictionaries(affixes, config, files, console.Get());
+    } catch (const FatalStop&) {
+        return 0;  // more than 100 affixes: the run stops, as it should
+    }
+    const RootLookup lookup(dictionary, "aeo", false);
+    const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
+    TextFile trace;
+    if (trace.CreateForWriting("/dev/null") != 0) return 0;
+    GrammarAnalyser traced(lookup, grammar, &trace), cached(lookup, grammar, nullptr);
+
+    std::size_t at = 0;
+    while (at < words.size()) {
+        while (at < words.size() && !IsLetter(words[at])) ++at;
+        std::size_t end = at;
+        while (end < words.size() && IsLetter(words[end])) ++end;
+        if (end == at) break;
+        const Text word(words.substr(at, end - at));
+        at = end;
+
+        const Reading reading = cached.Read(word);
+        std::size_t covered = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i) {
+            if (reading.Parts[i].Begin != covered || reading.Parts[i].Length == 0) __builtin_trap();
+            covered += reading.Parts[i].Length;
+        }
+        if (reading.PartCount > 0 && covered != word.Size()) __builtin_trap();
+
+        const AnalysisResult first = cached.AnalyseWord(word, 0, 0), again = cached.AnalyseWord(word, 0, 0);
+        const AnalysisResult written = traced.AnalyseWord(word, 0, 0);
+        for (const AnalysisResult* other : {&again, &written})
+            if (other->Root != first.Root || other->PrefixChain != first.PrefixChain ||
+                other->SuffixChain != first.SuffixChain)
+                __builtin_trap();
+        if (first.Root.Empty() != (reading.PartCount == 0)) __builtin_trap();
+    }
+    trace.Close();
+    return 0;
+}

@@ -1,0 +1,229 @@
+// The grammar mode's search: a forward dynamic programme over the positions
+// of the word and the points of the shape table. Every step consumes at
+// least one letter, so when a position is taken up its cells are final; each
+// is extended by every affix that begins there and by every root text that
+// begins there, each such text looked up once.
+#include "analysis/best_reading.h"
+
+#include <algorithm>
+#include <string>
+
+#include "dict/root_dictionary.h"
+
+namespace morvelin::analysis {
+
+namespace {
+
+bool IsSuffixSide(MorphemeKind kind) {
+    return kind != MorphemeKind::Prefix && kind != MorphemeKind::Root && kind != MorphemeKind::Link;
+}
+
+}  // namespace
+
+GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, platform::TextFile* trace)
+    : lookup_(lookup), grammar_(grammar), trace_(trace) {}
+
+AnalysisResult GrammarAnalyser::AnalyseWord(const util::Text& word, std::int16_t, std::int16_t) {
+    if (WordCache::Entry hit; trace_ == nullptr && cache_.Find(word, hit))
+        return {util::Text(hit.Root), util::Text(hit.PrefixChain), util::Text(hit.SuffixChain)};
+
+    if (trace_ != nullptr) trace_->WriteLine(word);
+    const Reading reading = Read(word);
+    const AnalysisResult result = ListingForm(word, reading);
+    if (trace_ != nullptr) {
+        if (reading.PartCount == 0) trace_->WriteLine(" = (none)");
+        else TraceReading('=', word, reading);
+    } else {
+        cache_.Add(word, {result.Root, result.PrefixChain, result.SuffixChain});
+    }
+    return result;
+}
+
+Reading GrammarAnalyser::Read(std::string_view word) {
+    word = word.substr(0, util::Text::Capacity);  // as every word of the annotation
+    Search(word);
+    const int end = static_cast<int>(word.size());
+    int best = -1;
+    for (int point = 0; point < WordPointCount; ++point) {
+        const Cell& cell = At(end, static_cast<WordPoint>(point));
+        if (!cell.Reached || !IsAccepting(static_cast<WordPoint>(point))) continue;
+        if (best < 0 || cell.Cost < At(end, static_cast<WordPoint>(best)).Cost) best = point;
+    }
+    if (best < 0 || end == 0) return {};
+    return ReadingTo(end, static_cast<WordPoint>(best));
+}
+
+// Position by position, every point reached there is extended by the affixes
+// and the roots that begin at the position.
+void GrammarAnalyser::Search(std::string_view word) {
+    const int end = static_cast<int>(word.size());
+    for (int position = 0; position <= end; ++position)
+        cells_[static_cast<std::size_t>(position)].fill(Cell{});
+    At(0, WordPoint::Start).Reached = true;
+    rootsPosition_ = -1;
+    for (int position = 0; position < end; ++position) {
+        for (int point = 0; point < WordPointCount; ++point) {
+            if (!At(position, static_cast<WordPoint>(point)).Reached) continue;
+            StepAffixes(word, position, static_cast<WordPoint>(point));
+            if (grammar_.TakesRoot[static_cast<std::size_t>(point)])
+                StepRoots(word, position, static_cast<WordPoint>(point));
+        }
+    }
+}
+
+void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint point) {
+    const std::vector<ShapeStep>& steps = grammar_.StepsFrom[static_cast<std::size_t>(point)];
+    const std::string_view rest = word.substr(static_cast<std::size_t>(position));
+    for (const ShapeStep& step : steps) {
+        if (step.Kind == MorphemeKind::Link && grammar_.LinkingVowels.View().find(rest.front()) != std::string_view::npos)
+            StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, step.To);
+    }
+    for (const GrammarAffix& affix : grammar_.Affixes) {
+        if (rest.front() != affix.Text[0] || !rest.starts_with(affix.Text.View())) continue;
+        for (const ShapeStep& step : steps) {
+            if (step.Kind != affix.Kind) continue;
+            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Weight, step.To);
+        }
+    }
+}
+
+// A root step needs of the root what its row says; a root that makes the
+// whole word (after its prefixes) must reach the end of the word. With
+// compounds switched off (/c) no second root is taken.
+void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint point) {
+    if (lookup_.NoCompounds() && At(position, point).Cost.RootLetters != 0) return;
+    FindRootsAt(word, position);
+    const int end = static_cast<int>(word.size());
+    const int longest = std::min(static_cast<int>(util::RootText::Capacity), end - position);
+    for (int length = 1; length <= longest; ++length) {
+        const RootFound found = rootsHere_[static_cast<std::size_t>(length)];
+        if (!found.Alone && !found.WithAffixes) continue;
+        const std::string_view root = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
+        for (const ShapeStep& step : grammar_.StepsFrom[static_cast<std::size_t>(point)]) {
+            if (step.Kind != MorphemeKind::Root) continue;
+            bool fits = false;
+            switch (step.Need) {
+                case RootNeed::WithAffixes: fits = found.WithAffixes; break;
+                case RootNeed::Alone: fits = found.Alone; break;
+                case RootNeed::AloneAndWithAffixes: fits = found.Alone && found.WithAffixes; break;
+                case RootNeed::PluralAndAccusative: fits = found.Alone && TakesPluralDirectly(root); break;
+                case RootNeed::Accusative: fits = found.Alone && TakesAccusativeDirectly(root); break;
+                case RootNeed::Numeral: fits = found.Alone && IsNumeral(root); break;
+                case RootNeed::None: break;
+            }
+            if (!fits || (step.To == WordPoint::WholeRoot && position + length != end)) continue;
+            const std::uint8_t usage = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::AloneAndWithAffixes
+                                           ? dict::RootWithAffixes
+                                           : dict::RootAlone;
+            StepTo(word, position, point, length, MorphemeKind::Root, usage, 0, step.To);
+        }
+    }
+}
+
+// Keeps the step when it is the best way yet to its cell; with a trace,
+// every step that completes a reading of the whole word is written.
+void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
+                             std::uint8_t usage, std::int32_t weight, WordPoint to) {
+    ReadingCost cost = At(position, point).Cost;
+    ++cost.Morphemes;
+    if (kind == MorphemeKind::Root) {
+        if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
+        cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
+    }
+    cost.Weight -= weight;
+
+    const int next = position + length;
+    Cell& cell = At(next, to);
+    if (trace_ != nullptr && next == static_cast<int>(word.size()) && IsAccepting(to)) {
+        Reading considered = ReadingTo(position, point);
+        considered.Parts[static_cast<std::size_t>(considered.PartCount++)] = {
+            kind, static_cast<std::uint8_t>(position), static_cast<std::uint8_t>(length), usage};
+        considered.Cost = cost;
+        TraceReading('?', word, considered);
+    }
+    if (cell.Reached && !(cost < cell.Cost)) return;
+    cell = {true, cost, static_cast<std::uint8_t>(position), point, kind, usage};
+}
+
+void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
+    if (rootsPosition_ == position) return;
+    rootsPosition_ = position;
+    const int longest = std::min(static_cast<int>(util::RootText::Capacity), static_cast<int>(word.size()) - position);
+    rootsHere_.fill({});
+    for (int length = 1; length <= longest; ++length) {
+        const std::string_view text = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
+        const RootLookup::RootsFound found = lookup_.FindRoots(text);
+        rootsHere_[static_cast<std::size_t>(length)] = {(found.Usage & dict::RootAlone) != 0,
+                                                        (found.Usage & dict::RootWithAffixes) != 0};
+        if (!found.Longer) break;  // no root continues with the next letter
+    }
+}
+
+// Follows the steps back from the cell to the start of the word.
+Reading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
+    Reading reading;
+    reading.Cost = At(position, point).Cost;
+    while (position > 0) {
+        const Cell& cell = At(position, point);
+        reading.Parts[static_cast<std::size_t>(reading.PartCount++)] = {
+            cell.Kind, cell.FromPosition, static_cast<std::uint8_t>(position - cell.FromPosition), cell.Usage};
+        position = cell.FromPosition;
+        point = cell.FromPoint;
+    }
+    std::reverse(reading.Parts.begin(), reading.Parts.begin() + reading.PartCount);
+    return reading;
+}
+
+// Prefixes "a-b-", the root's translation (two joined by "~" for a compound;
+// the linking vowel is not shown) and the suffixes and ending "-c-d".
+AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading& reading) const {
+    AnalysisResult result;
+    for (int i = 0; i < reading.PartCount; ++i) {
+        const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
+        const std::string_view text = word.substr(part.Begin, part.Length);
+        if (part.Kind == MorphemeKind::Prefix) {
+            result.PrefixChain += text;
+            result.PrefixChain += '-';
+        } else if (part.Kind == MorphemeKind::Root) {
+            if (!result.Root.Empty()) result.Root += '~';
+            result.Root += lookup_.LookupRoot(text, part.Usage).View();
+        } else if (IsSuffixSide(part.Kind)) {
+            result.SuffixChain += '-';
+            result.SuffixChain += text;
+        }
+    }
+    return result;
+}
+
+// " ? " for a reading considered, " = " for the one chosen: the listing form,
+// the morphemes joined by "'", and the cost {compound morphemes root-letters
+// weight}.
+void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Reading& reading) {
+    const AnalysisResult form = ListingForm(word, reading);
+    util::Text line = " ";
+    line += mark;
+    line += ' ';
+    line += form.PrefixChain.View();
+    line += '[';
+    line += form.Root.View();
+    line += ']';
+    line += form.SuffixChain.View();
+    line += ' ';
+    for (int i = 0; i < reading.PartCount; ++i) {
+        const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
+        if (i > 0) line += '\'';
+        line += word.substr(part.Begin, part.Length);
+    }
+    line += " {";
+    line += std::to_string(reading.Cost.Compound);
+    line += ' ';
+    line += std::to_string(reading.Cost.Morphemes);
+    line += ' ';
+    line += std::to_string(-reading.Cost.RootLetters);
+    line += ' ';
+    line += std::to_string(-reading.Cost.Weight);
+    line += '}';
+    trace_->WriteLine(line);
+}
+
+}  // namespace morvelin::analysis

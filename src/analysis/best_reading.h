@@ -1,0 +1,107 @@
+// The grammar mode of the analysis: among all readings of a word that the
+// word grammar allows, the best one. The choice, in this order: a reading
+// with one root before any compound; then fewer morphemes; then more letters
+// in the roots; then the higher sum of the affix weights.
+//
+// The search is a dynamic programme over the positions of the word: for each
+// position and each point of the shape table it keeps the best way there, so
+// every root text is looked up at most once (and none that no root begins
+// with) and the work grows with the word's length times the number of
+// affixes, never with the number of readings. Words analysed without a trace are cached as in the rules'
+// search.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "analysis/analyser.h"
+#include "analysis/root_lookup.h"
+#include "analysis/word_cache.h"
+#include "analysis/word_grammar.h"
+#include "platform/text_file.h"
+#include "util/short_string.h"
+
+namespace morvelin::analysis {
+
+// How a reading compares with another: lower is better, field by field.
+struct ReadingCost {
+    std::int16_t Compound = 0;     // 1 for a compound
+    std::int16_t Morphemes = 0;
+    std::int16_t RootLetters = 0;  // counted negatively: more is better
+    std::int32_t Weight = 0;       // counted negatively: more is better
+    auto operator<=>(const ReadingCost&) const = default;
+};
+
+// One morpheme of a reading: its kind and where it stands in the word.
+struct ReadingPart {
+    MorphemeKind Kind;
+    std::uint8_t Begin;
+    std::uint8_t Length;
+    std::uint8_t Usage;  // for a root: the usage it was found with
+};
+
+// A reading: its morphemes in word order. Empty when the word has none.
+struct Reading {
+    std::array<ReadingPart, util::Text::Capacity> Parts{};
+    int PartCount = 0;
+    ReadingCost Cost;
+};
+
+class GrammarAnalyser : public Analyser {
+public:
+    // With a trace file every reading considered and the one chosen are written to it.
+    GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, platform::TextFile* trace);
+
+    // The analysis in the listing's form. The limits play no part: the
+    // grammar, not the levels, orders the affixes.
+    AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
+
+    // The best reading of the word's first 255 bytes (never cached, never traced).
+    Reading Read(std::string_view word);
+
+    std::size_t CachedWords() const { return cache_.Words(); }
+
+private:
+    // The best way found to one point at one position, and the step it came by.
+    struct Cell {
+        bool Reached = false;
+        ReadingCost Cost;
+        std::uint8_t FromPosition = 0;
+        WordPoint FromPoint = WordPoint::Start;
+        MorphemeKind Kind = MorphemeKind::Root;
+        std::uint8_t Usage = 0;
+    };
+    // Which usages the text at one position and of one length is a root with.
+    struct RootFound {
+        bool Alone = false;
+        bool WithAffixes = false;
+    };
+
+    void Search(std::string_view word);
+    void StepAffixes(std::string_view word, int position, WordPoint point);
+    void StepRoots(std::string_view word, int position, WordPoint point);
+    void StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
+                std::uint8_t usage, std::int32_t weight, WordPoint to);
+    void FindRootsAt(std::string_view word, int position);
+    Reading ReadingTo(int position, WordPoint point) const;
+    AnalysisResult ListingForm(std::string_view word, const Reading& reading) const;
+    void TraceReading(char mark, std::string_view word, const Reading& reading);
+
+    Cell& At(int position, WordPoint point) {
+        return cells_[static_cast<std::size_t>(position)][static_cast<std::size_t>(point)];
+    }
+    const Cell& At(int position, WordPoint point) const {
+        return cells_[static_cast<std::size_t>(position)][static_cast<std::size_t>(point)];
+    }
+
+    const RootLookup& lookup_;
+    const WordGrammar& grammar_;
+    platform::TextFile* trace_;
+    std::array<std::array<Cell, WordPointCount>, util::Text::Capacity + 1> cells_{};
+    std::array<RootFound, util::RootText::Capacity + 1> rootsHere_{};  // by length, for the position searched
+    int rootsPosition_ = -1;
+    WordCache cache_;
+};
+
+}  // namespace morvelin::analysis

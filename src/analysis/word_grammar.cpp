@@ -1,0 +1,186 @@
+// The table of word shapes, the grammatical words that take j and n
+// directly, and the sorting of the affix files into morpheme kinds.
+#include "analysis/word_grammar.h"
+
+#include <algorithm>
+#include <array>
+
+namespace morvelin::analysis {
+
+namespace {
+
+using K = MorphemeKind;
+using P = WordPoint;
+using N = RootNeed;
+
+// Read a row as: from this point, a morpheme of this kind (a root that meets
+// the need) leads to that point.
+constexpr std::array kShapeTable = {
+    // Prefixes stand in front of everything.
+    ShapeStep{P::Start, K::Prefix, N::None, P::Prefixed},
+    ShapeStep{P::Prefixed, K::Prefix, N::None, P::Prefixed},
+    // The word is a root standing alone: kaj, hodiaux, malantaux.
+    ShapeStep{P::Start, K::Root, N::Alone, P::WholeRoot},
+    ShapeStep{P::Prefixed, K::Root, N::AloneAndWithAffixes, P::WholeRoot},
+    // A grammatical word that takes j and n itself: kiu-j-n, mi-n, tie-n.
+    ShapeStep{P::Start, K::Root, N::PluralAndAccusative, P::TakesPluralAndAccusative},
+    ShapeStep{P::Start, K::Root, N::Accusative, P::TakesAccusative},
+    // Two numerals joined stand without an ending: dudek, tricent.
+    ShapeStep{P::Start, K::Root, N::Numeral, P::Numeral},
+    ShapeStep{P::Numeral, K::Root, N::Numeral, P::WholeRoot},
+    ShapeStep{P::TakesPluralAndAccusative, K::Plural, N::None, P::Plural},
+    ShapeStep{P::TakesPluralAndAccusative, K::Accusative, N::None, P::Accusative},
+    ShapeStep{P::TakesAccusative, K::Accusative, N::None, P::Accusative},
+    // One root that takes affixes, or two joined, the second after an
+    // optional linking vowel. A root that stands alone only never joins.
+    ShapeStep{P::Start, K::Root, N::WithAffixes, P::Stem},
+    ShapeStep{P::Prefixed, K::Root, N::WithAffixes, P::Stem},
+    ShapeStep{P::Stem, K::Link, N::None, P::Linked},
+    ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
+    // Derivational suffixes, with at most one participle among them.
+    ShapeStep{P::Stem, K::Suffix, N::None, P::Derived},
+    ShapeStep{P::Compound, K::Suffix, N::None, P::Derived},
+    ShapeStep{P::Derived, K::Suffix, N::None, P::Derived},
+    ShapeStep{P::Stem, K::Participle, N::None, P::Participle},
+    ShapeStep{P::Compound, K::Participle, N::None, P::Participle},
+    ShapeStep{P::Derived, K::Participle, N::None, P::Participle},
+    ShapeStep{P::Participle, K::Suffix, N::None, P::AfterParticiple},
+    ShapeStep{P::AfterParticiple, K::Suffix, N::None, P::AfterParticiple},
+    // ig and igx make a new verb stem, which may take a participle again.
+    ShapeStep{P::Stem, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::Compound, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::Derived, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::Participle, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::AfterParticiple, K::VerbSuffix, N::None, P::Derived},
+    // A suffix that its file lets end the word ends it.
+    ShapeStep{P::Stem, K::FinalSuffix, N::None, P::Closed},
+    ShapeStep{P::Compound, K::FinalSuffix, N::None, P::Closed},
+    ShapeStep{P::Derived, K::FinalSuffix, N::None, P::Closed},
+    ShapeStep{P::Participle, K::FinalSuffix, N::None, P::Closed},
+    ShapeStep{P::AfterParticiple, K::FinalSuffix, N::None, P::Closed},
+    // The ending. A participle takes o, a, e or the elision, never a verb
+    // ending of its own (trab-at-i is no word).
+    ShapeStep{P::Stem, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::Compound, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::Derived, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::Participle, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::AfterParticiple, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::Stem, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::Compound, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::Derived, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::Participle, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::AfterParticiple, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::Stem, K::VerbEnding, N::None, P::Closed},
+    ShapeStep{P::Compound, K::VerbEnding, N::None, P::Closed},
+    ShapeStep{P::Derived, K::VerbEnding, N::None, P::Closed},
+    ShapeStep{P::AfterParticiple, K::VerbEnding, N::None, P::Closed},
+    ShapeStep{P::Stem, K::Elision, N::None, P::Closed},
+    ShapeStep{P::Compound, K::Elision, N::None, P::Closed},
+    ShapeStep{P::Derived, K::Elision, N::None, P::Closed},
+    ShapeStep{P::Participle, K::Elision, N::None, P::Closed},
+    ShapeStep{P::AfterParticiple, K::Elision, N::None, P::Closed},
+    // j after o or a; n after o, a, e or j.
+    ShapeStep{P::Nominal, K::Plural, N::None, P::Plural},
+    ShapeStep{P::Nominal, K::Accusative, N::None, P::Accusative},
+    ShapeStep{P::Adverbial, K::Accusative, N::None, P::Accusative},
+    ShapeStep{P::Plural, K::Accusative, N::None, P::Accusative},
+};
+
+constexpr std::array kAccepting = {P::WholeRoot, P::Nominal, P::Adverbial, P::Closed, P::Plural, P::Accusative};
+
+// The grammatical words that take the endings j and n without a vowel.
+constexpr std::array<std::string_view, 11> kTakePluralAndAccusative = {
+    "cxia", "cxiu", "ia", "iu", "kia", "kiu", "nenia", "neniu", "tia", "tiu", "unu"};
+constexpr std::array<std::string_view, 20> kTakeAccusative = {
+    "ci", "cxie", "cxio", "gxi", "ie", "ili", "io", "kie", "kio", "li", "mi",
+    "nenie", "nenio", "ni", "oni", "si", "sxi", "tie", "tio", "vi"};
+
+// Both word lists are searched by halving.
+static_assert(std::is_sorted(kTakePluralAndAccusative.begin(), kTakePluralAndAccusative.end()));
+static_assert(std::is_sorted(kTakeAccusative.begin(), kTakeAccusative.end()));
+
+// The numerals that join another to make one word (du-dek, tri-cent).
+constexpr std::array<std::string_view, 12> kNumerals = {"cent", "dek", "du", "kvar", "kvin", "mil",
+                                                        "naux", "ok", "sep", "ses", "tri", "unu"};
+static_assert(std::is_sorted(kNumerals.begin(), kNumerals.end()));
+
+struct KindByText {
+    std::string_view Text;
+    MorphemeKind Kind;
+};
+
+// The suffixes that the grammar knows by their text.
+constexpr std::array<KindByText, 21> kSuffixKinds = {{
+    {"o", K::NominalEnding}, {"a", K::NominalEnding}, {"e", K::AdverbEnding},
+    {"i", K::VerbEnding},    {"i", K::Suffix},        {"as", K::VerbEnding},
+    {"is", K::VerbEnding},   {"os", K::VerbEnding},   {"us", K::VerbEnding},
+    {"u", K::VerbEnding},    {"'", K::Elision},       {"j", K::Plural},
+    {"n", K::Accusative},    {"ant", K::Participle},  {"int", K::Participle},
+    {"ont", K::Participle},  {"at", K::Participle},   {"it", K::Participle},
+    {"ot", K::Participle},   {"ig", K::VerbSuffix},   {"igx", K::VerbSuffix},
+}};
+
+// Adds the affix under the kind, or raises the weight of the one already there.
+void AddAffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry, MorphemeKind kind) {
+    for (GrammarAffix& known : affixes) {
+        if (known.Text == entry.Affix && known.Kind == kind) {
+            known.Weight = std::max(known.Weight, entry.Weight);
+            return;
+        }
+    }
+    affixes.push_back({entry.Affix, kind, entry.Weight});
+}
+
+void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry) {
+    bool known = false;
+    const bool inner = entry.Mark == dict::AffixInner || entry.Mark == dict::AffixAny;
+    for (const KindByText& byText : kSuffixKinds) {
+        if (byText.Text != entry.Affix.View()) continue;
+        known = true;
+        // The derivational i, ig and igx come only from a line that lets
+        // them stand inside.
+        if ((byText.Kind == K::Suffix || byText.Kind == K::VerbSuffix) && !inner) continue;
+        AddAffix(affixes, entry, byText.Kind);
+    }
+    if (known) return;
+    if (inner) AddAffix(affixes, entry, K::Suffix);
+    if (entry.Mark == dict::AffixOuter || entry.Mark == dict::AffixAny) AddAffix(affixes, entry, K::FinalSuffix);
+}
+
+}  // namespace
+
+std::span<const ShapeStep> ShapeTable() { return kShapeTable; }
+
+bool IsAccepting(WordPoint point) {
+    return std::find(kAccepting.begin(), kAccepting.end(), point) != kAccepting.end();
+}
+
+bool TakesPluralDirectly(std::string_view root) {
+    return std::binary_search(kTakePluralAndAccusative.begin(), kTakePluralAndAccusative.end(), root);
+}
+
+bool TakesAccusativeDirectly(std::string_view root) {
+    return std::binary_search(kTakeAccusative.begin(), kTakeAccusative.end(), root);
+}
+
+bool IsNumeral(std::string_view root) { return std::binary_search(kNumerals.begin(), kNumerals.end(), root); }
+
+WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view linkingVowels) {
+    WordGrammar grammar;
+    grammar.LinkingVowels = linkingVowels;
+    for (const ShapeStep& step : kShapeTable) {
+        const auto from = static_cast<std::size_t>(step.From);
+        grammar.StepsFrom[from].push_back(step);
+        if (step.Kind == K::Root) grammar.TakesRoot[from] = true;
+    }
+    for (int position = 1; position <= affixes.Count(); ++position) {
+        const dict::AffixEntry& entry = affixes.At(position);
+        if (entry.Affix.Empty()) continue;
+        if (entry.Kind == dict::SuffixKind) AddSuffix(grammar.Affixes, entry);
+        else AddAffix(grammar.Affixes, entry, K::Prefix);
+    }
+    return grammar;
+}
+
+}  // namespace morvelin::analysis

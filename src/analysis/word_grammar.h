@@ -1,0 +1,124 @@
+// The word grammar of the grammar mode: the shapes an Esperanto word may
+// take, written as one table of steps. A reading of a word walks from the
+// point Start through the table, one morpheme per step, and must end the word
+// at an accepting point:
+//
+//   prefixes, then one root or a compound of two (a linking vowel between
+//   them allowed), then derivational suffixes with at most one participle
+//   (another only after ig or igx has made a new verb stem: kon-at-igx-int-a),
+//   then at most one ending (o a e i as is os us u, or the elision '), j only
+//   after o or a, n only after o, a, e or j; or a root standing alone, or
+//   two numerals joined (dudek).
+//
+// Roots are checked by what the step needs of them (their usage bits, and for
+// the few grammatical words that take j and n directly, a small table). The
+// suffixes and prefixes of the affix files are sorted into morpheme kinds by
+// their text once, at start-up, together with their weights.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "dict/affix_table.h"
+#include "util/short_string.h"
+
+namespace morvelin::analysis {
+
+enum class MorphemeKind : std::uint8_t {
+    Prefix,
+    Root,
+    Link,           // the linking vowel between the two roots of a compound
+    Suffix,         // a derivational suffix that stands before further suffixes or an ending
+    VerbSuffix,     // ig igx: a derivational suffix that makes a new verb stem
+    FinalSuffix,    // a derivational suffix that its file lets end the word
+    Participle,     // ant int ont at it ot
+    NominalEnding,  // o a
+    AdverbEnding,   // e
+    VerbEnding,     // i as is os us u
+    Elision,        // '
+    Plural,         // j
+    Accusative,     // n
+};
+
+// The points between morphemes that a reading passes.
+enum class WordPoint : std::uint8_t {
+    Start,
+    Prefixed,       // after one or more prefixes
+    Stem,           // after the first root, which takes affixes
+    Linked,         // after the linking vowel of a compound
+    Compound,       // after the second root of a compound
+    Derived,        // after a derivational suffix, no participle yet
+    Participle,     // right after the participle suffix
+    AfterParticiple,  // after derivational suffixes that follow the participle
+    Nominal,        // after o or a
+    Adverbial,      // after e
+    Closed,         // after an ending that nothing may follow
+    Plural,         // after j
+    Accusative,     // after n
+    WholeRoot,      // the word is a root standing alone (after its prefixes, if any)
+    TakesPluralAndAccusative,  // a grammatical word such as kiu, which takes j and n
+    TakesAccusative,           // a grammatical word such as mi or tie, which takes n
+    Numeral,                   // a numeral that a second one may join: du-dek, tri-cent
+};
+inline constexpr int WordPointCount = 17;
+
+// What a root step needs of the root.
+enum class RootNeed : std::uint8_t {
+    None,                    // not a root step
+    WithAffixes,             // usable with affixes
+    Alone,                   // usable alone
+    AloneAndWithAffixes,     // both: a bare root after prefixes (malantaux)
+    PluralAndAccusative,     // usable alone and listed as taking j and n directly
+    Accusative,              // usable alone and listed as taking n directly
+    Numeral,                 // usable alone and listed as a numeral
+};
+
+struct ShapeStep {
+    WordPoint From;
+    MorphemeKind Kind;
+    RootNeed Need;
+    WordPoint To;
+};
+
+// Every step the grammar allows; a reader checks this table against a grammar.
+std::span<const ShapeStep> ShapeTable();
+
+// Whether a reading may end the word at the point.
+bool IsAccepting(WordPoint point);
+
+// Whether the grammatical word (a root usable alone) takes j and n directly
+// (kiu-j-n), or n only (mi-n, tie-n); the small table of such words.
+bool TakesPluralDirectly(std::string_view root);
+bool TakesAccusativeDirectly(std::string_view root);
+// Whether the root is a numeral that joins another without an ending (dudek).
+bool IsNumeral(std::string_view root);
+
+// One affix as the grammar sees it: its text, its kind and its weight.
+struct GrammarAffix {
+    util::RootText Text;
+    MorphemeKind Kind;
+    std::int16_t Weight;
+};
+
+// What the grammar mode works with, built once at start-up: the affixes of
+// the table, each text once per kind it can have (the weight is the highest
+// of its lines), the suffixes before the prefixes; the linking vowels; and
+// the rows of the shape table grouped by the point they leave from.
+struct WordGrammar {
+    std::vector<GrammarAffix> Affixes;
+    util::Text LinkingVowels;
+    std::array<std::vector<ShapeStep>, WordPointCount> StepsFrom;
+    std::array<bool, WordPointCount> TakesRoot{};  // some row from the point takes a root
+};
+
+// Sorts the affixes of the table into morpheme kinds: the endings, j, n and
+// the participles by their text (i is the verb ending, and also the country
+// suffix of Franc-i-o when its line lets it stand inside); every other suffix is derivational, standing inside
+// the word when its position mark allows that and ending it when its mark
+// allows that; every prefix is a prefix. Empty affixes are left out.
+WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view linkingVowels);
+
+}  // namespace morvelin::analysis

@@ -1,0 +1,404 @@
+// The grammar mode: the readings it chooses for words whose first-found
+// reading is wrong, the non-words it rejects, what the rules' search gives
+// for the same words, the trace, the cache and the bound on the search.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/best_reading.h"
+#include "analysis/word_grammar.h"
+#include "analysis_fixture.h"
+
+using namespace morvelin::util;
+using namespace morvelin::platform;
+using namespace morvelin::dict;
+using namespace morvelin::analysis;
+
+namespace {
+
+constexpr std::uint8_t Both = RootWithAffixes | RootAlone;
+
+// Roots chosen so that each word below has a wrong reading besides the right one.
+const std::vector<RootRow> kRoots = {
+    {"antaux", "before", Both}, {"dek", "ten", Both}, {"du", "two", Both}, {"fork", "fork", RootWithAffixes},  {"hund", "dog", RootWithAffixes},
+    {"kant", "sing", RootWithAffixes}, {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both},
+    {"kol", "neck", RootWithAffixes},  {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes},
+    {"mi", "I", Both},                 {"ol", "than", RootAlone},   {"rel", "rail", RootWithAffixes},
+    {"star", "stand", RootWithAffixes}, {"sxip", "ship", RootWithAffixes}, {"tar", "tare", RootWithAffixes},
+    {"tie", "there", Both},            {"vapor", "steam", RootWithAffixes},
+};
+
+// The shipped suffix file's layout in small: marks and levels as there, and
+// weights after "#" for the affixes that compete here.
+std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16_t egWeight) {
+    struct Row {
+        const char* Text;
+        std::uint8_t Kind, Mark;
+        std::int16_t Level, Weight;
+    };
+    const Row rows[] = {
+        {"n", SuffixKind, AffixOuter, 0, 9},  {"j", SuffixKind, AffixAny, 1, 9},   {"o", SuffixKind, AffixInner, 2, 9},
+        {"a", SuffixKind, AffixInner, 2, 9},  {"e", SuffixKind, AffixInner, 2, 9}, {"o", SuffixKind, AffixOuter, 3, 9},
+        {"a", SuffixKind, AffixOuter, 3, 9},  {"e", SuffixKind, AffixOuter, 3, 9}, {"i", SuffixKind, AffixOuter, 3, 9},
+        {"as", SuffixKind, AffixOuter, 3, 9}, {"ant", SuffixKind, AffixInner, 4, 7}, {"at", SuffixKind, AffixInner, 4, 7},
+        {"it", SuffixKind, AffixInner, 4, 7}, {"ig", SuffixKind, AffixInner, 4, 9},
+        {"eg", SuffixKind, AffixInner, 4, egWeight},
+        {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
+        {"mal", PrefixKind, AffixInner, 2, 9}, {"re", PrefixKind, AffixInner, 2, reWeight},
+        {"eks", PrefixKind, AffixInner, 1, 3}, {"ek", PrefixKind, AffixInner, 2, 7},
+        {"for", PrefixKind, AffixInner, 3, 6},
+    };
+    std::vector<AffixEntry> entries;
+    for (const Row& row : rows) {
+        AffixEntry entry;
+        entry.Affix = row.Text;
+        entry.Kind = row.Kind;
+        entry.Mark = row.Mark;
+        entry.Level = row.Level;
+        entry.Weight = row.Weight;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+AffixTable TableOf(const std::vector<AffixEntry>& entries) {
+    AffixTable table;
+    for (const AffixEntry& entry : entries) table.Add(entry);
+    return table;
+}
+
+std::string Listing(const AnalysisResult& result) {
+    if (result.Root.Empty()) return "";
+    return result.PrefixChain.Str() + "[" + result.Root.Str() + "]" + result.SuffixChain.Str();
+}
+
+class GrammarModeTest : public ::testing::Test {
+protected:
+    std::string Grammar(const std::string& word) {
+        GrammarAnalyser analyser(lookup, grammar, nullptr);
+        return Listing(analyser.AnalyseWord(word, 0, 0));
+    }
+    std::string Rules(const std::string& word) {
+        WordAnalyser analyser(lookup, affixes, nullptr);
+        return Listing(analyser.AnalyseWord(word, 0, 0));
+    }
+
+    Roots roots{kRoots};
+    RootLookup lookup{roots.Dictionary, "aeo", false};
+    AffixTable affixes = TableOf(SuffixAndPrefixEntries(8, 7));
+    WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
+};
+
+// Each word with its grammar-mode reading and, unchanged, the rules' first
+// reading found (suffixes before prefixes, the first success wins).
+TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
+    struct Case {
+        const char* Word;
+        const char* Grammar;
+        const char* Rules;
+    };
+    const Case cases[] = {
+        // Longer roots: ek-star-i, not eks-tar-i.
+        {"ekstari", "ek-[stand]-i", "eks-[tare]-i"},
+        // Equal length; the more common affix (re before eg).
+        {"relegi", "re-[read]-i", "[rail]-eg-i"},
+        // A participle takes no verb ending: not fork-ant-i.
+        {"forkanti", "for-[sing]-i", "[fork]-ant-i"},
+        // Fewer morphemes: one root koleg, not kol-eg.
+        {"kolegoj", "[colleague]-o-j", "[colleague]-o-j"},
+        // Grammatical words that take j and n themselves.
+        {"kiujn", "[who]-j-n", "[who]-j-n"},
+        {"min", "[I]-n", "[I]-n"},
+        {"tien", "[there]-n", "[there]-n"},
+        // A root usable alone stands bare after a prefix.
+        {"malantaux", "mal-[before]", "mal-[before]"},
+        // Compounds, with and without the linking vowel, and their suffixes.
+        {"vaporsxipo", "[steam~ship]-o", "[steam~ship]-o"},
+        {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
+        // Regular endings, j and n.
+        {"katejn", "", "[cat]-e-j-n"},
+        {"katen", "[cat]-e-n", "[cat]-e-n"},
+        {"katigita", "[cat]-ig-it-a", "[cat]-ig-it-a"},
+        // A second participle after ig has made a new verb stem.
+        {"katatigita", "[cat]-at-ig-it-a", "[cat]-at-ig-it-a"},
+        // Two numerals stand together without an ending.
+        {"dudek", "[two~ten]", "[two~ten]"},
+        {"dudeka", "[two~ten]-a", "[two~ten]-a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Word);
+        EXPECT_EQ(Grammar(c.Word), c.Grammar);
+        EXPECT_EQ(Rules(c.Word), c.Rules);
+    }
+}
+
+// Words that the rules' search accepts and no grammar does.
+TEST_F(GrammarModeTest, RejectsNonWords) {
+    struct Case {
+        const char* Word;
+        const char* Rules;
+    };
+    const Case cases[] = {
+        {"katn", "[cat]-n"},             // n without a vowel before it
+        {"kataoj", "[cat]-a-o-j"},       // two endings
+        {"katatita", "[cat]-at-it-a"},   // two participles
+        {"katatetita", "[cat]-at-et-it-a"},  // ... also with a suffix between that makes no verb
+        {"malkat", "mal-[cat]"},         // a root that takes affixes needs an ending
+        {"mij", "[I]-j"},                // mi takes n, not j
+        {"tiej", "[there]-j"},           // nor does tie
+        {"olkato", "[than~cat]-o"},      // a root that stands alone only is no compound member
+        {"vaporsxip", ""},               // a compound needs its ending
+        {"hundet", ""},                  // a derivational suffix does not end the word
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Word);
+        EXPECT_EQ(Grammar(c.Word), "");
+        EXPECT_EQ(Rules(c.Word), c.Rules);
+    }
+}
+
+// The weights decide between readings that tie on everything else.
+TEST_F(GrammarModeTest, AffixWeightsBreakTies) {
+    const AffixTable egFirst = TableOf(SuffixAndPrefixEntries(5, 8));
+    const WordGrammar egGrammar = BuildWordGrammar(egFirst, "aeo");
+    GrammarAnalyser analyser(lookup, egGrammar, nullptr);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "[rail]-eg-i");
+    EXPECT_EQ(Grammar("relegi"), "re-[read]-i");
+}
+
+// With compounds switched off (/c) only readings with one root remain.
+TEST_F(GrammarModeTest, NoCompoundsLeavesOneRoot) {
+    const RootLookup single(roots.Dictionary, "aeo", true);
+    GrammarAnalyser analyser(single, grammar, nullptr);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("vaporsxipo", 0, 0)), "");
+    EXPECT_EQ(Listing(analyser.AnalyseWord("dudek", 0, 0)), "");
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    EXPECT_EQ(Grammar("vaporsxipo"), "[steam~ship]-o");
+}
+
+TEST_F(GrammarModeTest, ReadingGivesTheMorphemes) {
+    GrammarAnalyser analyser(lookup, grammar, nullptr);
+    const Reading reading = analyser.Read("vaporosxipetojn");
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i)
+        parts.push_back(std::string("vaporosxipetojn").substr(reading.Parts[i].Begin, reading.Parts[i].Length));
+    EXPECT_EQ(parts, (std::vector<std::string>{"vapor", "o", "sxip", "et", "o", "j", "n"}));
+    EXPECT_EQ(reading.Parts[1].Kind, MorphemeKind::Link);
+    EXPECT_EQ(analyser.Read("katn").PartCount, 0);
+    EXPECT_EQ(analyser.Read("").PartCount, 0);
+}
+
+TEST_F(GrammarModeTest, TraceShowsTheReadingsConsideredAndTheChoice) {
+    ScratchDir scratch;
+    TextFile trace;
+    ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
+    GrammarAnalyser analyser(lookup, grammar, &trace);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    EXPECT_EQ(Listing(analyser.AnalyseWord("katn", 0, 0)), "");
+    trace.Close();
+    EXPECT_EQ(scratch.Read("debug.log"),
+              "relegi\r\n"
+              " ? re-[read]-i re'leg'i {0 3 3 17}\r\n"
+              " ? [rail]-eg-i rel'eg'i {0 3 3 16}\r\n"
+              " = re-[read]-i re'leg'i {0 3 3 17}\r\n"
+              "katn\r\n"
+              " = (none)\r\n");
+}
+
+TEST_F(GrammarModeTest, RepeatedWordsComeFromTheCache) {
+    GrammarAnalyser analyser(lookup, grammar, nullptr);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    const std::uint64_t before = lookup.Lookups();
+    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    EXPECT_EQ(lookup.Lookups(), before);
+    EXPECT_EQ(analyser.CachedWords(), 1u);
+}
+
+// The word of the rules' bound test, "re" x 100, "et" x 27, "o" (255 bytes):
+// each text of the word is looked up at most once, so at most 16 lookups per
+// position, however many readings the prefixes allow.
+TEST(GrammarModeBound, PathologicalWordLooksUpEachTextOnce) {
+    std::string word;
+    for (int i = 0; i < 100; ++i) word += "re";
+    for (int i = 0; i < 27; ++i) word += "et";
+    word += "o";
+    ASSERT_EQ(word.size(), 255u);
+    const Roots roots({{"r", "R", Both}});
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
+    const AffixTable affixes = MakeAffixes(
+        {{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
+    const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
+    GrammarAnalyser analyser(lookup, grammar, nullptr);
+    EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
+    EXPECT_LE(lookup.Lookups(), RootText::Capacity * word.size());
+    EXPECT_GT(lookup.Lookups(), 100u);  // roots were looked up after every prefix
+}
+
+// Every reading that the shape table allows, by plain enumeration, for small
+// random tables and words: the search's choice is one of them and none is
+// cheaper. (Ties may be broken either way; only the cost is compared.)
+struct Enumeration {
+    const std::map<std::string, std::uint8_t>& Usages;  // root text: its usage bits
+    const WordGrammar& Grammar;
+    std::string Word;
+    std::optional<ReadingCost> Best;
+    std::set<std::string> Readings;  // morphemes joined by "'"
+
+    bool RootFits(RootNeed need, const std::string& root) const {
+        const auto found = Usages.find(root);
+        if (found == Usages.end()) return false;
+        const bool alone = (found->second & RootAlone) != 0, with = (found->second & RootWithAffixes) != 0;
+        switch (need) {
+            case RootNeed::WithAffixes: return with;
+            case RootNeed::Alone: return alone;
+            case RootNeed::AloneAndWithAffixes: return alone && with;
+            case RootNeed::PluralAndAccusative: return alone && TakesPluralDirectly(root);
+            case RootNeed::Accusative: return alone && TakesAccusativeDirectly(root);
+            case RootNeed::Numeral: return alone && IsNumeral(root);
+            case RootNeed::None: return false;
+        }
+        return false;
+    }
+
+    void Walk(std::size_t at, WordPoint point, ReadingCost cost, int roots, const std::string& joined) {
+        if (at == Word.size()) {
+            if (!IsAccepting(point) || at == 0) return;
+            cost.Compound = roots > 1 ? 1 : 0;
+            Readings.insert(joined);
+            if (!Best || cost < *Best) Best = cost;
+            return;
+        }
+        for (const ShapeStep& step : ShapeTable()) {
+            if (step.From != point) continue;
+            auto next = [&](std::size_t length, std::int32_t weight, int root) {
+                ReadingCost more = cost;
+                ++more.Morphemes;
+                more.Weight -= weight;
+                if (root != 0) more.RootLetters = static_cast<std::int16_t>(more.RootLetters - static_cast<int>(length));
+                Walk(at + length, step.To, more, roots + root, joined + (joined.empty() ? "" : "'") + Word.substr(at, length));
+            };
+            if (step.Kind == MorphemeKind::Root) {
+                for (std::size_t length = 1; at + length <= Word.size() && length <= 16; ++length)
+                    if (RootFits(step.Need, Word.substr(at, length))) next(length, 0, 1);
+            } else if (step.Kind == MorphemeKind::Link) {
+                if (Grammar.LinkingVowels.View().find(Word[at]) != std::string_view::npos) next(1, 0, 0);
+            } else {
+                for (const GrammarAffix& affix : Grammar.Affixes)
+                    if (affix.Kind == step.Kind && std::string_view(Word).substr(at).starts_with(affix.Text.View()))
+                        next(affix.Text.Size(), affix.Weight, 0);
+            }
+        }
+    }
+};
+
+TEST(GrammarModeSearch, FindsACheapestReadingOfAllThatTheTableAllows) {
+    std::mt19937 random(20021);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const std::string letters = "abeijnot";
+    auto text = [&](std::size_t shortest, std::size_t longest) {
+        std::string t;
+        for (std::size_t n = shortest + pick(longest - shortest + 1); n > 0; --n) t += letters[pick(letters.size())];
+        return t;
+    };
+    const char* suffixes[] = {"o", "a", "e", "i", "j", "n", "as", "at", "it", "ig", "et", "ab"};
+    const char* prefixes[] = {"re", "be", "ab", "e"};
+    int withReading = 0, total = 0;
+    for (int table = 0; table < 60; ++table) {
+        std::map<std::string, std::uint8_t> usages;
+        for (std::size_t n = 3 + pick(8); n > 0; --n) usages[text(1, 3)] |= static_cast<std::uint8_t>(1 + pick(3));
+        std::vector<RootRow> rows;
+        for (const auto& [root, usage] : usages) rows.push_back({root, root, usage});
+        const Roots roots(rows);
+        const RootLookup lookup(roots.Dictionary, "o", false);
+        AffixTable affixes;
+        for (const char* suffix : suffixes)
+            if (pick(4) != 0)
+                affixes.Add(AffixEntry{suffix, {}, static_cast<std::uint8_t>(pick(3)), SuffixKind, 0,
+                                       static_cast<std::int16_t>(pick(4))});
+        for (const char* prefix : prefixes)
+            if (pick(2) != 0)
+                affixes.Add(AffixEntry{prefix, {}, 0, PrefixKind, 0, static_cast<std::int16_t>(pick(4))});
+        const WordGrammar grammar = BuildWordGrammar(affixes, "o");
+        GrammarAnalyser analyser(lookup, grammar, nullptr);
+        std::vector<std::string> rootTexts;
+        for (const auto& entry : usages) rootTexts.push_back(entry.first);
+        for (int w = 0; w < 60; ++w) {
+            // Half the words are built from the tables' pieces, half are letters.
+            std::string word = text(1, 9);
+            if (w % 2 == 0) {
+                word = pick(3) == 0 ? prefixes[pick(4)] : "";
+                word += rootTexts[pick(rootTexts.size())];
+                if (pick(3) == 0) word += rootTexts[pick(rootTexts.size())];
+                for (std::size_t n = pick(4); n > 0; --n) word += suffixes[pick(12)];
+            }
+            Enumeration all{usages, grammar, word, std::nullopt, {}};
+            all.Walk(0, WordPoint::Start, {}, 0, "");
+            const Reading reading = analyser.Read(word);
+            std::string joined;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i)
+                joined += (i > 0 ? "'" : "") + word.substr(reading.Parts[i].Begin, reading.Parts[i].Length);
+            SCOPED_TRACE(word + " -> " + joined);
+            ++total;
+            ASSERT_EQ(reading.PartCount > 0, all.Best.has_value());
+            if (!all.Best) continue;
+            ++withReading;
+            EXPECT_EQ(all.Readings.count(joined), 1u);
+            EXPECT_TRUE(reading.Cost == *all.Best);
+        }
+    }
+    // The generated cases must exercise both outcomes.
+    EXPECT_GT(withReading, total / 10);
+    EXPECT_LT(withReading, total * 9 / 10);
+}
+
+TEST(WordGrammar, SortsAffixesIntoKinds) {
+    const AffixTable table = MakeAffixes({{"o", SuffixKind, AffixInner, 2},
+                                          {"o", SuffixKind, AffixOuter, 3},
+                                          {"i", SuffixKind, AffixOuter, 3},
+                                          {"i", SuffixKind, AffixInner, 4},
+                                          {"ant", SuffixKind, AffixInner, 4},
+                                          {"ist", SuffixKind, AffixInner, 4},
+                                          {"ajn", SuffixKind, AffixAny, 4},
+                                          {"", SuffixKind, AffixAny, 4},
+                                          {"mal", PrefixKind, AffixAny, 2}});
+    const WordGrammar grammar = BuildWordGrammar(table, "o");
+    std::vector<std::pair<std::string, MorphemeKind>> kinds;
+    for (const GrammarAffix& affix : grammar.Affixes) kinds.emplace_back(affix.Text.Str(), affix.Kind);
+    using K = MorphemeKind;
+    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, MorphemeKind>>{{"o", K::NominalEnding},
+                                                                        {"i", K::VerbEnding},
+                                                                        {"i", K::Suffix},
+                                                                        {"ant", K::Participle},
+                                                                        {"ist", K::Suffix},
+                                                                        {"ajn", K::Suffix},
+                                                                        {"ajn", K::FinalSuffix},
+                                                                        {"mal", K::Prefix}}));
+}
+
+// Every point can be reached from Start, and from every point a reading can
+// still end the word: the table has no dead rows.
+TEST(WordGrammar, EveryPointOfTheTableIsReachableAndLeadsToAnEnd) {
+    auto index = [](WordPoint point) { return static_cast<std::size_t>(point); };
+    std::array<bool, WordPointCount> reached{}, ends{};
+    reached[index(WordPoint::Start)] = true;
+    for (std::size_t point = 0; point < ends.size(); ++point) ends[point] = IsAccepting(static_cast<WordPoint>(point));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const ShapeStep& step : ShapeTable()) {
+            if (reached[index(step.From)] && !reached[index(step.To)]) reached[index(step.To)] = grew = true;
+            if (ends[index(step.To)] && !ends[index(step.From)]) ends[index(step.From)] = grew = true;
+        }
+    }
+    for (std::size_t point = 0; point < ends.size(); ++point) {
+        EXPECT_TRUE(reached[point]) << point;
+        EXPECT_TRUE(ends[point]) << point;
+    }
+}
+
+}  // namespace
