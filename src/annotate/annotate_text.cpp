@@ -57,9 +57,8 @@ std::size_t WordCharacterLength(std::string_view line, std::size_t at, bool utf8
 }
 
 // The width of a piece of a line: characters of a UTF-8 line, else bytes.
-std::int64_t PieceWidth(std::string_view piece, bool utf8) {
-    if (utf8 && !util::IsAscii(piece)) return static_cast<std::int64_t>(util::CountCharacters(piece));
-    return static_cast<std::int64_t>(piece.size());
+inline std::int64_t PieceWidth(std::string_view piece, bool utf8) {
+    return static_cast<std::int64_t>(utf8 ? util::CountCharacters(piece) : piece.size());
 }
 
 // Where the annotated piece of an unfinished line ends: after the text's
@@ -80,11 +79,12 @@ std::size_t PieceEnd(std::string_view text) {
 }
 
 // The word as it is analysed: lower-cased and brought to the x-spelling.
+// `utf8`: the word holds letters beyond ASCII (an ASCII word of a UTF-8
+// line is spelled as in any other line).
 util::Text AnalysedForm(RunContext& run, std::string_view word, bool utf8) {
     const bool smart = run.settings.SmartSubstitution;
-    // Lower-cased again after the substitutions (a word no rule touched is
-    // already). An ASCII word of a UTF-8 line is spelled as in any other line.
-    if (!utf8 || util::IsAscii(word)) {
+    // Lower-cased again after the substitutions (a word no rule touched is already).
+    if (!utf8) {
         util::Text form = util::LowerString(word);
         if (analysis::ApplySubstitutions(form, run.substitutions, smart, run.trace)) form = util::LowerString(form);
         return form;
@@ -101,8 +101,11 @@ void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word, bool u
     const AnnotateSettings& settings = run.settings;
     RunStatistics& statistics = run.statistics;
 
+    const std::int64_t wordWidth = PieceWidth(word, utf8);
+    const bool beyondAscii = wordWidth < static_cast<std::int64_t>(word.size());
     const bool analysable = word.size() <= util::Text::Capacity;
-    const util::Text form = AnalysedForm(run, analysable ? word : word.substr(0, util::Text::FittingLength(word)), utf8);
+    const std::string_view analysed = analysable ? word : word.substr(0, util::Text::FittingLength(word));
+    const util::Text form = AnalysedForm(run, analysed, beyondAscii);
     const analysis::AnalysisResult result = analysable ? run.analyser.AnalyseWord(form, 0, 0) : analysis::AnalysisResult{};
 
     util::Text analysis;
@@ -119,7 +122,7 @@ void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word, bool u
     ++statistics.Total;
 
     const std::string_view shown = analysable ? analysis.View() : std::string_view(longAnalysis);
-    pair.AppendWord(word, PieceWidth(word, utf8), shown, static_cast<std::int64_t>(util::TextWidth(shown)));
+    pair.AppendWord(word, wordWidth, shown, static_cast<std::int64_t>(util::TextWidth(shown)));
 }
 
 // Cuts a line, or a piece of one, into separator runs and words and feeds

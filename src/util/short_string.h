@@ -74,6 +74,12 @@ public:
     // Inserts at a 0-based offset; what is pushed beyond the capacity is lost.
     constexpr void Insert(std::size_t at, std::string_view text) {
         at = std::min<std::size_t>(at, length_);
+        if (length_ + text.size() <= N) {
+            std::copy_backward(bytes_.data() + at, bytes_.data() + length_, bytes_.data() + length_ + text.size());
+            std::copy_n(text.data(), text.size(), bytes_.data() + at);
+            length_ = static_cast<std::uint8_t>(length_ + text.size());
+            return;
+        }
         std::string joined(View().substr(0, at));
         joined.append(text);
         joined.append(View().substr(at));

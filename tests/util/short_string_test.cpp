@@ -30,6 +30,14 @@ TEST(ShortStringTest, InsertAndEraseRespectTheCapacity) {
     EXPECT_EQ(rule, "bcd");
     rule.Truncate(1);
     EXPECT_EQ(rule, "b");
+    Text word("abef");
+    word.Insert(2, "cd");  // fits: in place
+    EXPECT_EQ(word, "abcdef");
+    std::string fifteen;
+    for (int i = 0; i < 15; ++i) fifteen += "ĉ";
+    RootText letters(fifteen);
+    letters.Insert(0, "ĝĝ");  // 17 characters: the last one is pushed out whole
+    EXPECT_EQ(letters, "ĝĝ" + fifteen.substr(0, 28));
 }
 
 TEST(ShortStringTest, ComparesBytesAsUnsignedValuesWithPrefixesFirst) {
