@@ -161,10 +161,19 @@ void ShowStatistics(platform::Console& console, const RunStatistics& statistics)
 }  // namespace
 
 void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word, bool utf8) {
+    const auto classOf = [&](std::size_t at) { return kByteClasses[static_cast<unsigned char>(line[at])]; };
+    // Runs of ASCII bytes go in one tight loop; a lead byte of C3..C5 is
+    // looked at more closely only in a UTF-8 line.
     std::size_t wordStart = 0;
-    while (wordStart < line.size() && WordCharacterLength(line, wordStart, utf8) == 0) ++wordStart;
+    for (;;) {
+        while (wordStart < line.size() && classOf(wordStart) == Separator) ++wordStart;
+        if (wordStart == line.size() || WordCharacterLength(line, wordStart, utf8) != 0) break;
+        ++wordStart;  // a lead byte that begins no letter here
+    }
     std::size_t wordEnd = wordStart;
-    while (wordEnd < line.size()) {
+    for (;;) {
+        while (wordEnd < line.size() && classOf(wordEnd) == WordByte) ++wordEnd;
+        if (wordEnd == line.size() || classOf(wordEnd) != LatinLead) break;
         const std::size_t length = WordCharacterLength(line, wordEnd, utf8);
         if (length == 0) break;
         wordEnd += length;
