@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -107,6 +106,21 @@ TEST(GrammarModeTest, EveryWordOfTheSamplesIsExplained) {
     EXPECT_GE(samples, 5);
 }
 
+namespace {
+
+// The text with the digits that follow each "#" taken out.
+std::string WithoutWeights(const std::string& text) {
+    std::string stripped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        stripped += text[i];
+        if (text[i] != '#') continue;
+        while (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') ++i;
+    }
+    return stripped;
+}
+
+}  // namespace
+
 // The weights are written after "#", where a loader without weights reads a
 // description: with them taken out, the rules' search lists the samples and
 // a list of hard words byte for byte as with them.
@@ -114,10 +128,9 @@ TEST(GrammarModeTest, WeightsChangeNothingInTheRulesSearch) {
     ScratchDir weighted, plain;
     CopyShippedData(weighted);
     CopyShippedData(plain);
-    const std::regex weight("#[0-9]+");
     for (const char* file : {"sufikso.dic", "prefikso.dic"}) {
         const std::string text = ReadFileBytes(kData + file);
-        const std::string stripped = std::regex_replace(text, weight, "#");
+        const std::string stripped = WithoutWeights(text);
         ASSERT_NE(stripped, text) << file << " carries weights";
         plain.Write(file, stripped);
     }
