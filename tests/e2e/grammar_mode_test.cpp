@@ -11,7 +11,9 @@
 
 namespace {
 
-const std::string kData = std::string(MORVELIN_SOURCE_DIR) + "/data/";
+// The English set: the expected readings below show its glosses (the Russian
+// set has the same roots, marks and affixes).
+const std::string kData = std::string(MORVELIN_SOURCE_DIR) + "/data/en/";
 
 void CopyShippedData(const ScratchDir& dir) {
     for (const char* file : {"cxefa.dic", "sufikso.dic", "prefikso.dic"}) dir.Write(file, ReadFileBytes(kData + file));
