@@ -1,11 +1,14 @@
 // Command-line parsing and the help text.
 #include "app/command_line.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 #include "platform/file_utils.h"
 #include "platform/text_file.h"
 #include "util/ascii_case.h"
 #include "util/cp866.h"
+#include "util/utf8.h"
 
 namespace morvelin::app {
 
@@ -53,8 +56,11 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
                 if (rest.size() == 1) {
                     settings.UnknownMark = "*";
                 } else {
-                    settings.UnknownMark = std::string_view(rest).substr(1, 1);
-                    rest.erase(0, 1);
+                    // The mark is one character: a whole UTF-8 one where the
+                    // bytes form one, else one byte.
+                    const std::size_t length = std::max<std::size_t>(1, util::Utf8CharacterLength(rest, 1));
+                    settings.UnknownMark = std::string_view(rest).substr(1, length);
+                    rest.erase(0, length);
                 }
                 break;
             default: UnknownSwitch(rest);

@@ -151,6 +151,6 @@ using RootText = ShortString<16, 64>;            // a dictionary root, an affix,
 using TranslationText = ShortString<32, 128>;
 using DescriptionText = ShortString<50, 200>;
 using RuleText = ShortString<8>;                 // one side of a spelling substitution
-using MarkText = ShortString<1>;                 // the unknown-word mark, the trace indent
+using MarkText = ShortString<1, 4>;              // the unknown-word mark, the trace indent
 
 }  // namespace morvelin::util

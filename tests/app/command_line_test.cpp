@@ -198,6 +198,10 @@ TEST(CommandLineTest, MarkAndConfigurationName) {
     EXPECT_EQ(s.UnknownMark, "#");
     EXPECT_TRUE(s.NoAlignment);
     EXPECT_EQ(Parse({"/mx", "/my"}).UnknownMark, "y");
+    RunSettings letter = Parse({"/m\u0109/a"});  // a mark in UTF-8 is one whole character
+    EXPECT_EQ(letter.UnknownMark, "\u0109");
+    EXPECT_TRUE(letter.NoAlignment);
+    EXPECT_EQ(Parse({"/m\xe9"}).UnknownMark, "\xe9");  // a lone 8-bit byte stays one byte
     EXPECT_EQ(Parse({"/iMy.Ini"}).ConfigName, "My.Ini");
     RunSettings t = Parse({"/a/ifile.ini/u"});
     EXPECT_EQ(t.ConfigName, "file.ini/u");
