@@ -1,4 +1,5 @@
-// Console on standard error.
+// The console, the test of the locale for UTF-8 and the terminal test of
+// standard input.
 #include "platform/console.h"
 
 #include <cstdlib>
@@ -21,14 +22,6 @@ std::string_view LocaleOfEnvironment() {
     return {};
 }
 
-// ASCII letters compared without case (the locale plays no part).
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (util::LowerChar(a[i]) != util::LowerChar(b[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 bool LocaleNamesUtf8(std::string_view locale) {
@@ -36,7 +29,8 @@ bool LocaleNamesUtf8(std::string_view locale) {
     if (dot == std::string_view::npos) return false;
     std::string_view charset = locale.substr(dot + 1);
     charset = charset.substr(0, charset.find('@'));
-    return EqualIgnoringCase(charset, "UTF-8") || EqualIgnoringCase(charset, "utf8");
+    const util::Text lowered = util::LowerString(charset);
+    return lowered == "utf-8" || lowered == "utf8";
 }
 
 bool StandardInputIsTerminal() { return ::isatty(0) == 1; }
