@@ -1,4 +1,4 @@
-// Run-time half of the CP866 support: display transcoding to UTF-8.
+// Run-time half of the CP866 support: CP866 bytes to UTF-8 for the console.
 #include "util/cp866.h"
 
 namespace morvelin::util {

@@ -1,7 +1,8 @@
-// The console speaks the DOS Cyrillic code page CP866. Messages are written
-// in the sources as readable UTF-8 literals and turned into CP866 bytes at
-// compile time by Cp866(); a character the code page lacks is a compile
-// error. Cp866ToUtf8 turns the bytes back for display on a UTF-8 terminal.
+// The program's own texts are in the DOS Cyrillic code page CP866. Messages
+// are written in the sources as readable UTF-8 literals and turned into CP866
+// bytes at compile time by Cp866(); a character the code page lacks is a
+// compile error. Cp866ToUtf8 turns the bytes back for a console in a UTF-8
+// locale.
 #pragma once
 
 #include <array>
