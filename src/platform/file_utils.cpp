@@ -25,16 +25,15 @@ int FileUtilities::OpenTextForReading(TextFile& file, const util::FileName& name
 }
 
 int FileUtilities::CreateTextForWriting(TextFile& file, const util::FileName& name) {
-    const int error = name.Fits() ? file.CreateForWriting(name) : PathNotFound;
-    if (error != 0) {
-        file.Bind(name);
-        ShowCreationFailure(name);
-    }
-    return error;
+    return Create(file, name, nullptr);
 }
 
 int FileUtilities::CreateListing(TextFile& file, const util::FileName& name) {
-    const int error = name.Fits() ? file.CreateForWriting(name, &protected_) : PathNotFound;
+    return Create(file, name, &protected_);
+}
+
+int FileUtilities::Create(TextFile& file, const util::FileName& name, const ProtectedFiles* guard) {
+    const int error = name.Fits() ? file.CreateForWriting(name, guard) : PathNotFound;
     if (error != 0) {
         file.Bind(name);
         ShowCreationFailure(name);

@@ -45,6 +45,10 @@ public:
     ProtectedFiles& Protected() { return protected_; }
 
 private:
+    // Creates the file, failing for the files the guard covers (none without
+    // one); on failure the file is bound to the name and the line is shown.
+    int Create(TextFile& file, const util::FileName& name, const ProtectedFiles* guard);
+
     Console& console_;
     ProtectedFiles protected_;
 };
