@@ -47,13 +47,11 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
     }
     if (settings.WriteUnknown) files.Protected().AddOwnOutput(unknown::ListFileName);
     lookup_.emplace(roots_, config.LinkingVowels, settings.NoCompounds);
-    platform::TextFile* trace = settings.DebugMode ? &trace_ : nullptr;
-    // A misspelt mode is said, not silently taken for the rules' search.
-    if (!dict::KnowsAnalysisMode(config)) {
-        util::Text text(kUnknownMode);
-        text.Append(config.AnalysisMode).Append(kRulesUsed);
-        platform::ShowWarning(console, text, -1, {});
-    }
+    platform::TextFile* trace = Trace();
+    // A misspelt mode is said, not silently taken for the rules' search; the
+    // value is shown as the configuration file has it.
+    if (!dict::KnowsAnalysisMode(config))
+        platform::ShowWarning(console, {{kUnknownMode}, {config.AnalysisMode, true}, {kRulesUsed}}, -1, {});
     if (dict::UsesGrammarMode(config)) {
         grammar_ = analysis::BuildWordGrammar(affixes_, config.LinkingVowels);
         analyser_ = std::make_unique<analysis::GrammarAnalyser>(*lookup_, grammar_, trace);
@@ -63,8 +61,7 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
 }
 
 annotate::RunStatistics Run::AnnotateAndShutDown() {
-    platform::TextFile* trace = settings_.DebugMode ? &trace_ : nullptr;
-    annotate::RunContext run{console_, files_, settings_, substitutions_, *analyser_, unknownWords_, trace};
+    annotate::RunContext run{console_, files_, settings_, substitutions_, *analyser_, unknownWords_, Trace()};
     const annotate::RunStatistics statistics = annotate::AnnotateText(run);
     if (settings_.DebugMode) trace_.Close();
     if (settings_.WriteUnknown) unknown::WriteUnknownWords(unknownWords_, files_, run.lineEnd);

@@ -39,6 +39,9 @@ public:
     annotate::RunStatistics AnnotateAndShutDown();
 
 private:
+    // The debug trace in debug mode, else none.
+    platform::TextFile* Trace() { return settings_.DebugMode ? &trace_ : nullptr; }
+
     const RunSettings& settings_;
     platform::FileUtilities& files_;
     platform::Console& console_;
