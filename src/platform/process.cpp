@@ -100,16 +100,6 @@ void SettlePendingFiles() {
 void StopOutOfMemory() {
     static constexpr auto kLine = util::Cp866("Ошибка: Не хватает памяти\r\n");
     WriteAll(2, kLine.View());
-    const int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (tty >= 0) {
-        char c = 0;
-        while (true) {
-            const ssize_t n = ::read(tty, &c, 1);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0 || c == '\n') break;
-        }
-        ::close(tty);
-    }
     SettlePendingFiles();
     ::_exit(1);
 }

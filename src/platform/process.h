@@ -37,7 +37,7 @@ void SettlePendingFiles();
 
 // The out-of-memory stop for the places where no exception can be raised or
 // handled any more: the error line written straight to standard error, the
-// wait for Enter, the pending files settled, exit code 1.
+// pending files settled, exit code 1. Like every error stop it does not wait.
 [[noreturn]] void StopOutOfMemory();
 
 }  // namespace morvelin::platform
