@@ -48,6 +48,12 @@ std::string TranslationWarning(std::string_view rootPart) {
     return WarningLine(std::string(kTranslationLonger.View()) + std::string(rootPart) + std::string(kLonger32.View()));
 }
 
+struct LineCase {
+    std::string file;
+    std::vector<Expected> entries;
+    std::string console;
+};
+
 class RootDictionaryTest : public ::testing::Test {
 protected:
 
@@ -77,6 +83,18 @@ protected:
         return entries;
     }
 
+    // Loads each case's file into an empty table: its entries, and the
+    // console lines that file alone added.
+    void ExpectLoads(const std::vector<LineCase>& cases) {
+        for (const LineCase& c : cases) {
+            Reset();
+            std::string before = console.Bytes();
+            Load(c.file);
+            EXPECT_EQ(Entries(), c.entries) << c.file;
+            EXPECT_EQ(console.Bytes().substr(before.size()), c.console) << c.file;
+        }
+    }
+
     std::string OrderWarning(std::string_view root) const {
         return WarningLine(std::string(kOrderBroken.View()) + config.MainDictName.Str() + std::string(kAfterWord.View()) +
                            std::string(root) + std::string(kNotFound.View()));
@@ -89,11 +107,6 @@ protected:
     RootDictionary dictionary;
 };
 
-struct LineCase {
-    std::string file;
-    std::vector<Expected> entries;
-    std::string console;
-};
 
 TEST_F(RootDictionaryTest, EntryLines) {
     const std::string a16 = "abcdefghijklmnop";
@@ -121,13 +134,7 @@ TEST_F(RootDictionaryTest, EntryLines) {
         {a16 + "q: " + t33 + "\r\n", {{a16, t33.substr(0, 32), 3}}, RootWarning(a16 + "q:") + TranslationWarning(a16 + "q:")},
         {t33 + "\r\n", {{"", t33.substr(0, 32), 1}}, TranslationWarning("")},
     };
-    for (const LineCase& c : cases) {
-        Reset();
-        std::string before = console.Bytes();
-        Load(c.file);
-        EXPECT_EQ(Entries(), c.entries) << c.file;
-        EXPECT_EQ(console.Bytes().substr(before.size()), c.console) << c.file;
-    }
+    ExpectLoads(cases);
 }
 
 TEST_F(RootDictionaryTest, Utf8LinesStoreRootsInTheXSpellingAndCountCharacters) {
@@ -141,13 +148,7 @@ TEST_F(RootDictionaryTest, Utf8LinesStoreRootsInTheXSpellingAndCountCharacters) 
         {"hund " + j31 + "жж\n", {{"hund", j31 + "ж", 1}}, TranslationWarning("hund")},  // cut after a character
         {"kraków Cracow\n", {{"kraków", "Cracow", 1}}, ""},
     };
-    for (const LineCase& c : cases) {
-        Reset();
-        std::string before = console.Bytes();
-        Load(c.file);
-        EXPECT_EQ(Entries(), c.entries) << c.file;
-        EXPECT_EQ(console.Bytes().substr(before.size()), c.console) << c.file;
-    }
+    ExpectLoads(cases);
 }
 
 TEST_F(RootDictionaryTest, BadBytes) {
