@@ -14,6 +14,8 @@ namespace morvelin::analysis {
 
 class RootLookup {
 public:
+    // Lookups in the loaded table; linkingVowels may join the two roots of a
+    // compound.
     RootLookup(const dict::RootDictionary& dictionary, std::string_view linkingVowels, bool noCompounds)
         : dictionary_(dictionary), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
 
@@ -36,6 +38,7 @@ public:
     // them. The text is at most 16 bytes.
     RootsFound FindRoots(std::string_view text) const;
 
+    // True when compounds are switched off (/c): only whole roots count.
     bool NoCompounds() const { return noCompounds_; }
 
     // Root searches made so far (each LookupRoot and FindRoots is one); for

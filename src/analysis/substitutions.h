@@ -25,6 +25,8 @@ struct SubstitutionTable {
     std::array<bool, 256> FirstBytes{};
 };
 
+// Cuts the rule text, "from/to" rules joined by "&", into at most 20 rules (the
+// rest is ignored); a rule without "/" replaces its from by nothing.
 SubstitutionTable BuildSubstitutionTable(std::string_view rules);
 
 // Rewrites every occurrence of from by to; with smart set, an occurrence that

@@ -33,6 +33,7 @@ public:
     bool Find(std::string_view key, Entry& entry) const;
     void Add(std::string_view key, const Entry& entry);
 
+    // The words cached, and the bytes their records take.
     std::size_t Words() const { return words_; }
     std::size_t Bytes() const { return arena_.size(); }
 

@@ -15,7 +15,7 @@ struct AnnotateSettings {
     bool NoSourceLines = false;      // /1, and console input
     bool NoAlignment = false;        // /a
     bool NoLineSplitting = false;    // /l
-    bool ShowProgress = true;        // off with /p and for console files
+    bool ShowProgress = true;        // off with /p, for a standard stream and off a terminal
     bool SmartSubstitution = true;   // off with /s
     bool BlankLines = true;          // off with /x and with NoSourceLines
 };

@@ -24,6 +24,7 @@ bool IdentityOfOpenFile(int fd, FileIdentity& identity);
 
 class ProtectedFiles {
 public:
+    // A file the run has opened for reading (recorded once).
     void AddFileRead(const FileIdentity& identity);
     // A name the run replaces itself, looked up when the guard is asked.
     void AddOwnOutput(std::string_view name);
