@@ -13,16 +13,14 @@ constexpr auto kTooManyAffixes = util::Cp866("Слишком много аффи
 }  // namespace
 
 void AffixTable::Add(const AffixEntry& entry) {
-    if (count_ == Capacity) platform::FatalError(kTooManyAffixes);
-    entries_[static_cast<std::size_t>(count_)] = entry;
-    ++count_;
+    if (Count() == Capacity) platform::FatalError(kTooManyAffixes);
+    entries_[static_cast<std::size_t>(Count())] = entry;
     if (entry.Kind == SuffixKind) ++suffixCount_;
     else ++prefixCount_;
 }
 
 void AffixTable::MarkEveryAffixAny() {
-    for (int position = 1; position <= count_; ++position)
-        entries_[static_cast<std::size_t>(position - 1)].Mark = AffixAny;
+    for (int i = 0; i < Count(); ++i) entries_[static_cast<std::size_t>(i)].Mark = AffixAny;
 }
 
 }  // namespace morvelin::dict

@@ -39,7 +39,8 @@ public:
 
     // Positions count from 1.
     const AffixEntry& At(int position) const { return entries_[static_cast<std::size_t>(position - 1)]; }
-    std::int16_t Count() const { return count_; }              // affixes stored
+    // Affixes stored: the suffixes and the prefixes.
+    std::int16_t Count() const { return static_cast<std::int16_t>(prefixCount_ + suffixCount_); }
     std::int16_t PrefixCount() const { return prefixCount_; }  // of them prefixes
     std::int16_t SuffixCount() const { return suffixCount_; }  // of them suffixes
 
@@ -51,7 +52,6 @@ public:
 
 private:
     std::array<AffixEntry, Capacity> entries_{};
-    std::int16_t count_ = 0;
     std::int16_t prefixCount_ = 0;
     std::int16_t suffixCount_ = 0;
 };
