@@ -20,7 +20,7 @@ public:
         : dictionary_(dictionary), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
 
     // The translation of the entry that the binary search finds for the text
-    // (its first 16 bytes) when that entry shares a usage bit with the request.
+    // (its first 16 characters) when that entry shares a usage bit with the request.
     util::Text LookupRoot(std::string_view text, std::uint8_t usage) const;
     // "FIRST~SECOND": any root that begins the word, then the rest of the word
     // (or the rest after one linking vowel) as a root of the requested usage.
@@ -35,7 +35,7 @@ public:
         bool Longer = false;     // some longer root begins with the text
     };
     // One binary search, then the entries equal to the text and the one after
-    // them. The text is at most 16 bytes.
+    // them. The text is at most 16 characters.
     RootsFound FindRoots(std::string_view text) const;
 
     // True when compounds are switched off (/c): only whole roots count.

@@ -57,7 +57,7 @@ public:
     // Stores the entry right after the position Find gives for it (first on
     // an empty table or before every entry); stops the run when full.
     void Insert(const RootEntry& entry);
-    // The binary search over the table for the first 16 bytes of the root with
+    // The binary search over the table for the first 16 characters of the root with
     // the usage: a position whose entry equals the key, else the last entry
     // before it (0 when none; 1 on an empty table).
     std::int16_t Find(std::string_view root, std::uint8_t usage) const;

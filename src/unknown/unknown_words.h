@@ -1,5 +1,5 @@
 // The unknown-word list: every word the analysis could not explain, once,
-// cut to 16 bytes, sorted byte-wise, at most 1000 entries; written to
+// cut to 16 characters, sorted byte-wise, at most 1000 entries; written to
 // "nekonata.dic" when asked.
 #pragma once
 
