@@ -1,8 +1,7 @@
 // The program's run: the banner, the command line (or the help text or the
 // version), the configuration found, then start-up, the annotation and
-// shutdown. Returns the exit
-// code of a run that was not stopped; stops arrive as FatalStop, IoStop or
-// std::bad_alloc.
+// shutdown. Returns the exit code of a run that was not stopped; stops arrive
+// as FatalStop, IoStop or std::bad_alloc.
 #pragma once
 
 #include <string>

@@ -1,10 +1,11 @@
 // The error stop and the warning display of the run.
 //
-// FatalError unwinds to the program entry, which shows "Ошибка: MESSAGE"
-// and exits with code 1 (the message stays on the screen; nothing waits). ShowWarning shows
-// "Внимание: TEXT[NUMBER TAIL]" in light red and lets the run go on. Every
-// layer may stop the run or warn, so both live at the bottom, beside the
-// console they write to.
+// FatalError unwinds to the program entry, which shows "Ошибка: MESSAGE" and
+// exits with code 1 (the message stays on the screen; nothing waits).
+// ShowWarning shows "Внимание: TEXT[NUMBER TAIL]" in light red and lets the
+// run go on. Every layer may stop the run or warn, so both live at the
+// bottom, beside the console they write to. Bytes taken from the command line
+// or a file are passed as verbatim pieces, shown unchanged.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fd: the one holder of a file descriptor. A descriptor the program opened is
 // owned and closed when its Fd goes; a standard stream is only borrowed and
-// never closed. Fd is move-only, so a descriptor has
-// exactly one holder. WriteAll is the one loop that writes a whole buffer.
+// never closed. Fd is move-only, so a descriptor has exactly one holder.
+// WriteAll is the one loop that writes a whole buffer.
 #pragma once
 
 #include <string_view>
