@@ -96,7 +96,8 @@ util::Text AnalysedForm(RunContext& run, std::string_view word, bool utf8) {
 
 // Analyses one word and appends it, with its analysis text, to the pair. A
 // word longer than a short string holds is not analysed: it is unknown,
-// shown whole and listed by its first characters.
+// shown whole and listed by its first characters. Every unknown word is
+// shown with its mark, however long the two are together.
 void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word, bool utf8) {
     const AnnotateSettings& settings = run.settings;
     RunStatistics& statistics = run.statistics;
@@ -109,19 +110,21 @@ void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word, bool u
     const analysis::AnalysisResult result = analysable ? run.analyser.AnalyseWord(form, 0, 0) : analysis::AnalysisResult{};
 
     util::Text analysis;
-    std::string longAnalysis;  // the analysis text of a word too long to analyse
+    std::string longAnalysis;  // an unknown word and its mark that pass 255 bytes together
     if (!result.Root.Empty()) {
         analysis.Append(result.PrefixChain).Append("[").Append(result.Root).Append("]").Append(result.SuffixChain);
         ++statistics.Recognised;
     } else {
-        if (analysable) analysis.Append(word).Append(settings.UnknownMark);
-        else longAnalysis.append(word).append(settings.UnknownMark);
+        if (word.size() + settings.UnknownMark.Size() <= util::Text::Capacity)
+            analysis.Append(word).Append(settings.UnknownMark);
+        else
+            longAnalysis.append(word).append(settings.UnknownMark);
         ++statistics.Unknown;
         statistics.DistinctUnknown = run.unknownWords.Add(form);
     }
     ++statistics.Total;
 
-    const std::string_view shown = analysable ? analysis.View() : std::string_view(longAnalysis);
+    const std::string_view shown = longAnalysis.empty() ? analysis.View() : std::string_view(longAnalysis);
     pair.AppendWord(word, wordWidth, shown, static_cast<std::int64_t>(util::TextWidth(shown)));
 }
 

@@ -123,6 +123,28 @@ TEST_F(AnnotateTextTest, AWordTooLongToAnalyseIsShownWholeAndListedByItsStart) {
     EXPECT_EQ(s.Unknown, 1);
 }
 
+// The mark follows an unknown word of any length, also where the word and
+// the mark together pass 255 bytes.
+TEST_F(AnnotateTextTest, TheMarkFollowsAnUnknownWordOfAnyLength) {
+    settings_.NoAlignment = true;
+    std::string utf8Word;
+    for (int i = 0; i < 127; ++i) utf8Word += "é";  // 254 bytes
+    const struct {
+        std::string word;
+        const char* mark;
+    } cases[] = {
+        {std::string(254, 'q'), "*"},
+        {std::string(255, 'q'), "*"},
+        {std::string(256, 'q'), "*"},
+        {utf8Word, "ŭ"},
+    };
+    for (const auto& c : cases) {
+        settings_.UnknownMark = c.mark;
+        Annotate(c.word + "\n");
+        EXPECT_EQ(Listing(), c.word + "\n" + c.word + c.mark + "\n\n") << c.word.size();
+    }
+}
+
 TEST_F(AnnotateTextTest, LinesPastOneMebibyteComeInPiecesThatDoNotShow) {
     settings_.BlankLines = false;
     // 13 bytes a unit: the pieces end inside a unit, once inside a "ĉ".
