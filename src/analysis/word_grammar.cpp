@@ -49,6 +49,13 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Start, K::Root, N::Quantity, P::QuantityStem},
     ShapeStep{P::Prefixed, K::Root, N::Quantity, P::QuantityStem},
     ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Derived},
+    // The i of a country's name follows the people's root and takes the
+    // ending of a noun, an adjective or an adverb only: Franc-i-o, Angl-i-a.
+    ShapeStep{P::Stem, K::CountrySuffix, N::None, P::Country},
+    ShapeStep{P::Compound, K::CountrySuffix, N::None, P::Country},
+    ShapeStep{P::Country, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::Country, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::Country, K::Elision, N::None, P::Closed},
     // Derivational suffixes, with at most one participle among them; right
     // after the participle only a suffix that takes an adjective or a person
     // (konat-ec-o, amat-in-o, kre-it-ajx-o), not lern-at-ing-i.
@@ -143,7 +150,7 @@ struct KindByText {
 // The suffixes that the grammar knows by their text.
 constexpr std::array<KindByText, 24> kSuffixKinds = {{
     {"o", K::NominalEnding}, {"a", K::NominalEnding}, {"e", K::AdverbEnding},
-    {"i", K::VerbEnding},    {"i", K::Suffix},        {"as", K::VerbEnding},
+    {"i", K::VerbEnding},    {"i", K::CountrySuffix}, {"as", K::VerbEnding},
     {"is", K::VerbEnding},   {"os", K::VerbEnding},   {"us", K::VerbEnding},
     {"u", K::VerbEnding},    {"'", K::Elision},       {"j", K::Plural},
     {"n", K::Accusative},    {"ant", K::Participle},  {"int", K::Participle},
@@ -171,7 +178,8 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
         known = true;
         // The derivational i, ig, igx, on, obl and op come only from a line
         // that lets them stand inside.
-        if ((byText.Kind == K::Suffix || byText.Kind == K::VerbSuffix || byText.Kind == K::NumeralSuffix) && !inner)
+        if ((byText.Kind == K::CountrySuffix || byText.Kind == K::VerbSuffix || byText.Kind == K::NumeralSuffix) &&
+            !inner)
             continue;
         AddAffix(affixes, entry, byText.Kind);
     }

@@ -34,6 +34,7 @@ enum class MorphemeKind : std::uint8_t {
     Link,           // the linking vowel between the two roots of a compound
     Suffix,         // a derivational suffix that stands before further suffixes or an ending
     VerbSuffix,     // ig igx: a derivational suffix that makes a new verb stem
+    CountrySuffix,  // i of a country's name: Franc-i-o, takes only o, a, e or the elision
     NumeralSuffix,  // on obl op: only after a numeral or a word of quantity (du-on-o, mult-obl-a)
     AdjectivalSuffix,  // a suffix that may follow a participle directly (konat-ec-o, amat-in-o)
     FinalSuffix,    // a derivational suffix that its file lets end the word
@@ -67,8 +68,9 @@ enum class WordPoint : std::uint8_t {
     Numeral,                   // a numeral that a second one may join: du-dek, tri-cent
     InLaw,                     // after bo (and any prefixes after it): a kinship root must follow
     QuantityStem,              // after a numeral or a word of quantity that takes affixes: du-, mult-
+    Country,                   // after the i of a country's name: Franc-i-
 };
-inline constexpr int WordPointCount = 19;
+inline constexpr int WordPointCount = 20;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {

@@ -28,6 +28,7 @@ constexpr std::uint8_t Both = RootWithAffixes | RootAlone;
 const std::vector<RootRow> kRoots = {
     {"antaux", "before", Both}, {"ating", "reach", RootWithAffixes}, {"bon", "good", RootWithAffixes},
     {"dek", "ten", Both}, {"du", "two", Both}, {"fork", "fork", RootWithAffixes},
+    {"franc", "French", RootWithAffixes},
     {"frat", "brother", RootWithAffixes}, {"hund", "dog", RootWithAffixes}, {"kant", "sing", RootWithAffixes},
     {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both}, {"kol", "neck", RootWithAffixes},
     {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes}, {"lern", "learn", RootWithAffixes},
@@ -54,7 +55,8 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
         {"eg", SuffixKind, AffixInner, 4, egWeight},
         {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
         {"ec", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
-        {"ing", SuffixKind, AffixInner, 4, 3}, {"bo", PrefixKind, AffixInner, 1, 3},
+        {"ing", SuffixKind, AffixInner, 4, 3}, {"i", SuffixKind, AffixInner, 4, 2},
+        {"bo", PrefixKind, AffixInner, 1, 3},
         {"mal", PrefixKind, AffixInner, 2, 9}, {"re", PrefixKind, AffixInner, 2, reWeight},
         {"eks", PrefixKind, AffixInner, 1, 3}, {"ek", PrefixKind, AffixInner, 2, 7},
         {"for", PrefixKind, AffixInner, 3, 6},
@@ -145,6 +147,9 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // a person: kat-at-ec-o, but lern~ating-i, not lern-at-ing-i.
         {"katateco", "[cat]-at-ec-o", "[cat]-at-ec-o"},
         {"lernatingi", "[learn~reach]-i", "[learn]-at-ing-i"},
+        // The i of a country's name takes a noun's or an adjective's ending.
+        {"francio", "[French]-i-o", "[French]-i-o"},
+        {"francia", "[French]-i-a", "[French]-i-a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
@@ -173,6 +178,8 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"bokato", "bo-[cat]-o"},        // bo before a root that names no relative
         {"katono", "[cat]-on-o"},        // on after a root that is no numeral
         {"katitingo", "[cat]-it-ing-o"},  // ing right after a participle
+        {"francii", "[French]-i-i"},     // a country's name as a verb
+        {"francieto", "[French]-i-et-o"},  // ... or with a further suffix
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
@@ -381,7 +388,7 @@ TEST(WordGrammar, SortsAffixesIntoKinds) {
     using K = MorphemeKind;
     EXPECT_EQ(kinds, (std::vector<std::pair<std::string, MorphemeKind>>{{"o", K::NominalEnding},
                                                                         {"i", K::VerbEnding},
-                                                                        {"i", K::Suffix},
+                                                                        {"i", K::CountrySuffix},
                                                                         {"ant", K::Participle},
                                                                         {"ist", K::Suffix},
                                                                         {"ist", K::AdjectivalSuffix},
