@@ -68,6 +68,21 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Participle, K::AdjectivalSuffix, N::None, P::AfterParticiple},
     ShapeStep{P::AfterParticiple, K::Suffix, N::None, P::AfterParticiple},
     ShapeStep{P::AfterParticiple, K::AdjectivalSuffix, N::None, P::AfterParticiple},
+    // A suffix that makes a noun of a person, a place, a group or a part
+    // leaves a noun: it takes further suffixes and the ending of a noun, an
+    // adjective or an adverb, but no verb ending and no participle
+    // (lern-ej-o, sxip-ar-a, but not alf-ar-i or malv-er-i).
+    ShapeStep{P::Stem, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::Compound, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::Derived, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::AfterParticiple, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::Noun, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::Noun, K::Suffix, N::None, P::Derived},
+    ShapeStep{P::Noun, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::Noun, K::FinalSuffix, N::None, P::Closed},
+    ShapeStep{P::Noun, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::Noun, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::Noun, K::Elision, N::None, P::Closed},
     // ig and igx make a new verb stem, which may take a participle again.
     ShapeStep{P::Stem, K::VerbSuffix, N::None, P::Derived},
     ShapeStep{P::Compound, K::VerbSuffix, N::None, P::Derived},
@@ -137,6 +152,10 @@ constexpr std::array<std::string_view, 11> kKinship = {"av", "edz", "famili", "f
                                                        "nep", "nev", "onkl", "parenc", "patr"};
 static_assert(std::is_sorted(kKinship.begin(), kKinship.end()));
 
+// The suffixes that make a noun of a person, a place, a group or a part.
+constexpr std::array<std::string_view, 10> kNounSuffixes = {"an", "ar", "ej", "er", "id",
+                                                            "in", "ism", "ist", "uj", "ul"};
+
 // The suffixes that may follow a participle directly: those that make a
 // quality, a thing, a group, a place or a person of an adjective.
 constexpr std::array<std::string_view, 10> kAdjectivalSuffixes = {"ajx", "ar", "ec", "eg", "ej",
@@ -184,7 +203,8 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
         AddAffix(affixes, entry, byText.Kind);
     }
     if (known) return;
-    if (inner) AddAffix(affixes, entry, K::Suffix);
+    const bool noun = std::find(kNounSuffixes.begin(), kNounSuffixes.end(), entry.Affix.View()) != kNounSuffixes.end();
+    if (inner) AddAffix(affixes, entry, noun ? K::NounSuffix : K::Suffix);
     const bool adjectival = std::find(kAdjectivalSuffixes.begin(), kAdjectivalSuffixes.end(), entry.Affix.View()) !=
                             kAdjectivalSuffixes.end();
     if (inner && adjectival) AddAffix(affixes, entry, K::AdjectivalSuffix);

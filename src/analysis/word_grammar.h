@@ -34,6 +34,7 @@ enum class MorphemeKind : std::uint8_t {
     Link,           // the linking vowel between the two roots of a compound
     Suffix,         // a derivational suffix that stands before further suffixes or an ending
     VerbSuffix,     // ig igx: a derivational suffix that makes a new verb stem
+    NounSuffix,     // a suffix that makes a noun of a person, place, group or part (ist, ej, ar, er...)
     CountrySuffix,  // i of a country's name: Franc-i-o, takes only o, a, e or the elision
     NumeralSuffix,  // on obl op: only after a numeral or a word of quantity (du-on-o, mult-obl-a)
     AdjectivalSuffix,  // a suffix that may follow a participle directly (konat-ec-o, amat-in-o)
@@ -69,8 +70,9 @@ enum class WordPoint : std::uint8_t {
     InLaw,                     // after bo (and any prefixes after it): a kinship root must follow
     QuantityStem,              // after a numeral or a word of quantity that takes affixes: du-, mult-
     Country,                   // after the i of a country's name: Franc-i-
+    Noun,                      // after a suffix that makes a noun: lern-ej-, sxip-ar-
 };
-inline constexpr int WordPointCount = 20;
+inline constexpr int WordPointCount = 21;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {

@@ -150,6 +150,9 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // The i of a country's name takes a noun's or an adjective's ending.
         {"francio", "[French]-i-o", "[French]-i-o"},
         {"francia", "[French]-i-a", "[French]-i-a"},
+        // A noun-making suffix takes the ending of a noun or an adjective.
+        {"katara", "[cat]-ar-a", "[cat]-ar-a"},
+        {"katarigi", "[cat]-ar-ig-i", "[cat]-ar-ig-i"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
@@ -180,6 +183,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"katitingo", "[cat]-it-ing-o"},  // ing right after a participle
         {"francii", "[French]-i-i"},     // a country's name as a verb
         {"francieto", "[French]-i-et-o"},  // ... or with a further suffix
+        {"katari", "[cat]-ar-i"},         // a noun-making suffix takes no verb ending
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
@@ -390,7 +394,7 @@ TEST(WordGrammar, SortsAffixesIntoKinds) {
                                                                         {"i", K::VerbEnding},
                                                                         {"i", K::CountrySuffix},
                                                                         {"ant", K::Participle},
-                                                                        {"ist", K::Suffix},
+                                                                        {"ist", K::NounSuffix},
                                                                         {"ist", K::AdjectivalSuffix},
                                                                         {"ajn", K::Suffix},
                                                                         {"ajn", K::FinalSuffix},
