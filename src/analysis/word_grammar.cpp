@@ -48,14 +48,18 @@ constexpr std::array kShapeTable = {
     // kvar-op-e, mult-obl-a); such a root is also an ordinary stem (du-a).
     ShapeStep{P::Start, K::Root, N::Quantity, P::QuantityStem},
     ShapeStep{P::Prefixed, K::Root, N::Quantity, P::QuantityStem},
+    ShapeStep{P::Stem, K::Root, N::Quantity, P::QuantityStem},    // dek~kelk-obl-e, du~dek-on-o
+    ShapeStep{P::Linked, K::Root, N::Quantity, P::QuantityStem},
     ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Derived},
     // The i of a country's name follows the people's root and takes the
-    // ending of a noun, an adjective or an adverb only: Franc-i-o, Angl-i-a.
+    // ending of a noun, an adjective or an adverb, or a suffix that makes a
+    // noun: Franc-i-o, Angl-i-a, Kanad-i-an-o.
     ShapeStep{P::Stem, K::CountrySuffix, N::None, P::Country},
     ShapeStep{P::Compound, K::CountrySuffix, N::None, P::Country},
     ShapeStep{P::Country, K::NominalEnding, N::None, P::Nominal},
     ShapeStep{P::Country, K::AdverbEnding, N::None, P::Adverbial},
     ShapeStep{P::Country, K::Elision, N::None, P::Closed},
+    ShapeStep{P::Country, K::NounSuffix, N::None, P::Noun},       // a noun, it takes noun-making suffixes
     // Derivational suffixes, with at most one participle among them; right
     // after the participle only a suffix that takes an adjective or a person
     // (konat-ec-o, amat-in-o, kre-it-ajx-o), not lern-at-ing-i.

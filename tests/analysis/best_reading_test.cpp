@@ -55,7 +55,8 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
         {"eg", SuffixKind, AffixInner, 4, egWeight},
         {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
         {"ec", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
-        {"ing", SuffixKind, AffixInner, 4, 3}, {"i", SuffixKind, AffixInner, 4, 2},
+        {"ing", SuffixKind, AffixInner, 4, 3}, {"an", SuffixKind, AffixInner, 4, 6},
+        {"i", SuffixKind, AffixInner, 4, 2},
         {"bo", PrefixKind, AffixInner, 1, 3},
         {"mal", PrefixKind, AffixInner, 2, 9}, {"re", PrefixKind, AffixInner, 2, reWeight},
         {"eks", PrefixKind, AffixInner, 1, 3}, {"ek", PrefixKind, AffixInner, 2, 7},
@@ -150,6 +151,9 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // The i of a country's name takes a noun's or an adjective's ending.
         {"francio", "[French]-i-o", "[French]-i-o"},
         {"francia", "[French]-i-a", "[French]-i-a"},
+        {"francianoj", "[French]-i-an-o-j", "[French]-i-an-o-j"},
+        // A numeral as the second root of a compound takes on as well.
+        {"dudekono", "[two~ten]-on-o", "[two~ten]-on-o"},
         // A noun-making suffix takes the ending of a noun or an adjective.
         {"katara", "[cat]-ar-a", "[cat]-ar-a"},
         {"katarigi", "[cat]-ar-ig-i", "[cat]-ar-ig-i"},
