@@ -329,7 +329,7 @@ TEST(GrammarModeSearch, FindsACheapestReadingOfAllThatTheTableAllows) {
         for (std::size_t n = shortest + pick(longest - shortest + 1); n > 0; --n) t += letters[pick(letters.size())];
         return t;
     };
-    const char* suffixes[] = {"o", "a", "e", "i", "j", "n", "as", "at", "it", "ig", "et", "ab"};
+    const char* suffixes[] = {"o", "a", "e", "i", "j", "n", "as", "at", "it", "ig", "et", "ab", "ar", "ec"};
     const char* prefixes[] = {"re", "be", "ab", "e"};
     int withReading = 0, total = 0;
     for (int table = 0; table < 60; ++table) {
@@ -358,7 +358,7 @@ TEST(GrammarModeSearch, FindsACheapestReadingOfAllThatTheTableAllows) {
                 word = pick(3) == 0 ? prefixes[pick(4)] : "";
                 word += rootTexts[pick(rootTexts.size())];
                 if (pick(3) == 0) word += rootTexts[pick(rootTexts.size())];
-                for (std::size_t n = pick(4); n > 0; --n) word += suffixes[pick(12)];
+                for (std::size_t n = pick(4); n > 0; --n) word += suffixes[pick(14)];
             }
             Enumeration all{usages, grammar, word, std::nullopt, {}};
             all.Walk(0, WordPoint::Start, {}, 0, "");
