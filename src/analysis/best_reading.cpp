@@ -15,7 +15,8 @@ namespace morvelin::analysis {
 namespace {
 
 bool IsSuffixSide(MorphemeKind kind) {
-    return kind != MorphemeKind::Prefix && kind != MorphemeKind::Root && kind != MorphemeKind::Link;
+    return kind != MorphemeKind::Prefix && kind != MorphemeKind::InLawPrefix && kind != MorphemeKind::Root &&
+           kind != MorphemeKind::Link;
 }
 
 }  // namespace
@@ -101,20 +102,11 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
         const std::string_view root = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
         for (const ShapeStep& step : grammar_.StepsFrom[static_cast<std::size_t>(point)]) {
             if (step.Kind != MorphemeKind::Root) continue;
-            bool fits = false;
-            switch (step.Need) {
-                case RootNeed::WithAffixes: fits = found.WithAffixes; break;
-                case RootNeed::Alone: fits = found.Alone; break;
-                case RootNeed::AloneAndWithAffixes: fits = found.Alone && found.WithAffixes; break;
-                case RootNeed::PluralAndAccusative: fits = found.Alone && TakesPluralDirectly(root); break;
-                case RootNeed::Accusative: fits = found.Alone && TakesAccusativeDirectly(root); break;
-                case RootNeed::Numeral: fits = found.Alone && IsNumeral(root); break;
-                case RootNeed::None: break;
-            }
+            const bool fits = RootMeetsNeed(step.Need, root, found.Alone, found.WithAffixes);
             if (!fits || (step.To == WordPoint::WholeRoot && position + length != end)) continue;
-            const std::uint8_t usage = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::AloneAndWithAffixes
-                                           ? dict::RootWithAffixes
-                                           : dict::RootAlone;
+            const bool withAffixes = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::AloneAndWithAffixes ||
+                                     step.Need == RootNeed::Kinship || step.Need == RootNeed::Quantity;
+            const std::uint8_t usage = withAffixes ? dict::RootWithAffixes : dict::RootAlone;
             StepTo(word, position, point, length, MorphemeKind::Root, usage, 0, step.To);
         }
     }
@@ -181,7 +173,7 @@ AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading
     for (int i = 0; i < reading.PartCount; ++i) {
         const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
         const std::string_view text = word.substr(part.Begin, part.Length);
-        if (part.Kind == MorphemeKind::Prefix) {
+        if (part.Kind == MorphemeKind::Prefix || part.Kind == MorphemeKind::InLawPrefix) {
             result.PrefixChain += text;
             result.PrefixChain += '-';
         } else if (part.Kind == MorphemeKind::Root) {

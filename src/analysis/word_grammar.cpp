@@ -19,6 +19,12 @@ constexpr std::array kShapeTable = {
     // Prefixes stand in front of everything.
     ShapeStep{P::Start, K::Prefix, N::None, P::Prefixed},
     ShapeStep{P::Prefixed, K::Prefix, N::None, P::Prefixed},
+    // bo makes in-laws: a kinship root follows it, other prefixes may stand
+    // between (bo-ge-patr-oj).
+    ShapeStep{P::Start, K::InLawPrefix, N::None, P::InLaw},
+    ShapeStep{P::Prefixed, K::InLawPrefix, N::None, P::InLaw},
+    ShapeStep{P::InLaw, K::Prefix, N::None, P::InLaw},
+    ShapeStep{P::InLaw, K::Root, N::Kinship, P::Stem},
     // The word is a root standing alone: kaj, hodiaux, malantaux.
     ShapeStep{P::Start, K::Root, N::Alone, P::WholeRoot},
     ShapeStep{P::Prefixed, K::Root, N::AloneAndWithAffixes, P::WholeRoot},
@@ -38,15 +44,49 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
-    // Derivational suffixes, with at most one participle among them.
+    // on, obl and op follow a numeral or a word of quantity only (du-on-o,
+    // kvar-op-e, mult-obl-a); such a root is also an ordinary stem (du-a).
+    ShapeStep{P::Start, K::Root, N::Quantity, P::QuantityStem},
+    ShapeStep{P::Prefixed, K::Root, N::Quantity, P::QuantityStem},
+    ShapeStep{P::Stem, K::Root, N::Quantity, P::QuantityStem},    // dek~kelk-obl-e, du~dek-on-o
+    ShapeStep{P::Linked, K::Root, N::Quantity, P::QuantityStem},
+    ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Derived},
+    // The i of a country's name follows the people's root and takes the
+    // ending of a noun, an adjective or an adverb, or a suffix that makes a
+    // noun: Franc-i-o, Angl-i-a, Kanad-i-an-o.
+    ShapeStep{P::Stem, K::CountrySuffix, N::None, P::Country},
+    ShapeStep{P::Compound, K::CountrySuffix, N::None, P::Country},
+    ShapeStep{P::Country, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::Country, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::Country, K::Elision, N::None, P::Closed},
+    ShapeStep{P::Country, K::NounSuffix, N::None, P::Noun},       // a noun, it takes noun-making suffixes
+    // Derivational suffixes, with at most one participle among them; right
+    // after the participle only a suffix that takes an adjective or a person
+    // (konat-ec-o, amat-in-o, kre-it-ajx-o), not lern-at-ing-i.
     ShapeStep{P::Stem, K::Suffix, N::None, P::Derived},
     ShapeStep{P::Compound, K::Suffix, N::None, P::Derived},
     ShapeStep{P::Derived, K::Suffix, N::None, P::Derived},
     ShapeStep{P::Stem, K::Participle, N::None, P::Participle},
     ShapeStep{P::Compound, K::Participle, N::None, P::Participle},
     ShapeStep{P::Derived, K::Participle, N::None, P::Participle},
-    ShapeStep{P::Participle, K::Suffix, N::None, P::AfterParticiple},
+    ShapeStep{P::Participle, K::AdjectivalSuffix, N::None, P::AfterParticiple},
     ShapeStep{P::AfterParticiple, K::Suffix, N::None, P::AfterParticiple},
+    ShapeStep{P::AfterParticiple, K::AdjectivalSuffix, N::None, P::AfterParticiple},
+    // A suffix that makes a noun of a person, a place, a group or a part
+    // leaves a noun: it takes further suffixes and the ending of a noun, an
+    // adjective or an adverb, but no verb ending and no participle
+    // (lern-ej-o, sxip-ar-a, but not alf-ar-i or malv-er-i).
+    ShapeStep{P::Stem, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::Compound, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::Derived, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::AfterParticiple, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::Noun, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::Noun, K::Suffix, N::None, P::Derived},
+    ShapeStep{P::Noun, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::Noun, K::FinalSuffix, N::None, P::Closed},
+    ShapeStep{P::Noun, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::Noun, K::AdverbEnding, N::None, P::Adverbial},
+    ShapeStep{P::Noun, K::Elision, N::None, P::Closed},
     // ig and igx make a new verb stem, which may take a participle again.
     ShapeStep{P::Stem, K::VerbSuffix, N::None, P::Derived},
     ShapeStep{P::Compound, K::VerbSuffix, N::None, P::Derived},
@@ -105,20 +145,41 @@ constexpr std::array<std::string_view, 12> kNumerals = {"cent", "dek", "du", "kv
                                                         "naux", "ok", "sep", "ses", "tri", "unu"};
 static_assert(std::is_sorted(kNumerals.begin(), kNumerals.end()));
 
+// The numerals and the words of quantity that take on, obl and op.
+constexpr std::array<std::string_view, 17> kQuantities = {"cent", "dek", "du", "kelk", "kiom", "kvar",
+                                                          "kvin", "mil", "mult", "naux", "ok", "plur",
+                                                          "sep", "ses", "tiom", "tri", "unu"};
+static_assert(std::is_sorted(kQuantities.begin(), kQuantities.end()));
+
+// The relatives that bo- makes in-laws of.
+constexpr std::array<std::string_view, 11> kKinship = {"av", "edz", "famili", "fil", "frat", "kuz",
+                                                       "nep", "nev", "onkl", "parenc", "patr"};
+static_assert(std::is_sorted(kKinship.begin(), kKinship.end()));
+
+// The suffixes that make a noun of a person, a place, a group or a part.
+constexpr std::array<std::string_view, 10> kNounSuffixes = {"an", "ar", "ej", "er", "id",
+                                                            "in", "ism", "ist", "uj", "ul"};
+
+// The suffixes that may follow a participle directly: those that make a
+// quality, a thing, a group, a place or a person of an adjective.
+constexpr std::array<std::string_view, 10> kAdjectivalSuffixes = {"ajx", "ar", "ec", "eg", "ej",
+                                                                  "et", "in", "ism", "ist", "ul"};
+
 struct KindByText {
     std::string_view Text;
     MorphemeKind Kind;
 };
 
 // The suffixes that the grammar knows by their text.
-constexpr std::array<KindByText, 21> kSuffixKinds = {{
+constexpr std::array<KindByText, 24> kSuffixKinds = {{
     {"o", K::NominalEnding}, {"a", K::NominalEnding}, {"e", K::AdverbEnding},
-    {"i", K::VerbEnding},    {"i", K::Suffix},        {"as", K::VerbEnding},
+    {"i", K::VerbEnding},    {"i", K::CountrySuffix}, {"as", K::VerbEnding},
     {"is", K::VerbEnding},   {"os", K::VerbEnding},   {"us", K::VerbEnding},
     {"u", K::VerbEnding},    {"'", K::Elision},       {"j", K::Plural},
     {"n", K::Accusative},    {"ant", K::Participle},  {"int", K::Participle},
     {"ont", K::Participle},  {"at", K::Participle},   {"it", K::Participle},
     {"ot", K::Participle},   {"ig", K::VerbSuffix},   {"igx", K::VerbSuffix},
+    {"on", K::NumeralSuffix}, {"obl", K::NumeralSuffix}, {"op", K::NumeralSuffix},
 }};
 
 // Adds the affix under the kind, or raises the weight of the one already there.
@@ -138,13 +199,19 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
     for (const KindByText& byText : kSuffixKinds) {
         if (byText.Text != entry.Affix.View()) continue;
         known = true;
-        // The derivational i, ig and igx come only from a line that lets
-        // them stand inside.
-        if ((byText.Kind == K::Suffix || byText.Kind == K::VerbSuffix) && !inner) continue;
+        // The derivational i, ig, igx, on, obl and op come only from a line
+        // that lets them stand inside.
+        if ((byText.Kind == K::CountrySuffix || byText.Kind == K::VerbSuffix || byText.Kind == K::NumeralSuffix) &&
+            !inner)
+            continue;
         AddAffix(affixes, entry, byText.Kind);
     }
     if (known) return;
-    if (inner) AddAffix(affixes, entry, K::Suffix);
+    const bool noun = std::find(kNounSuffixes.begin(), kNounSuffixes.end(), entry.Affix.View()) != kNounSuffixes.end();
+    if (inner) AddAffix(affixes, entry, noun ? K::NounSuffix : K::Suffix);
+    const bool adjectival = std::find(kAdjectivalSuffixes.begin(), kAdjectivalSuffixes.end(), entry.Affix.View()) !=
+                            kAdjectivalSuffixes.end();
+    if (inner && adjectival) AddAffix(affixes, entry, K::AdjectivalSuffix);
     if (entry.Mark == dict::AffixOuter || entry.Mark == dict::AffixAny) AddAffix(affixes, entry, K::FinalSuffix);
 }
 
@@ -166,6 +233,27 @@ bool TakesAccusativeDirectly(std::string_view root) {
 
 bool IsNumeral(std::string_view root) { return std::binary_search(kNumerals.begin(), kNumerals.end(), root); }
 
+bool IsKinship(std::string_view root) { return std::binary_search(kKinship.begin(), kKinship.end(), root); }
+
+bool IsQuantity(std::string_view root) {
+    return std::binary_search(kQuantities.begin(), kQuantities.end(), root);
+}
+
+bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAffixes) {
+    switch (need) {
+        case RootNeed::WithAffixes: return withAffixes;
+        case RootNeed::Alone: return alone;
+        case RootNeed::AloneAndWithAffixes: return alone && withAffixes;
+        case RootNeed::PluralAndAccusative: return alone && TakesPluralDirectly(root);
+        case RootNeed::Accusative: return alone && TakesAccusativeDirectly(root);
+        case RootNeed::Numeral: return alone && IsNumeral(root);
+        case RootNeed::Kinship: return withAffixes && IsKinship(root);
+        case RootNeed::Quantity: return withAffixes && IsQuantity(root);
+        case RootNeed::None: break;
+    }
+    return false;
+}
+
 WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view linkingVowels) {
     WordGrammar grammar;
     grammar.LinkingVowels = linkingVowels;
@@ -178,7 +266,7 @@ WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view l
         const dict::AffixEntry& entry = affixes.At(position);
         if (entry.Affix.Empty()) continue;
         if (entry.Kind == dict::SuffixKind) AddSuffix(grammar.Affixes, entry);
-        else AddAffix(grammar.Affixes, entry, K::Prefix);
+        else AddAffix(grammar.Affixes, entry, entry.Affix.View() == "bo" ? K::InLawPrefix : K::Prefix);
     }
     return grammar;
 }

@@ -29,10 +29,15 @@ namespace morvelin::analysis {
 
 enum class MorphemeKind : std::uint8_t {
     Prefix,
+    InLawPrefix,    // bo: only before a kinship root (bo-frat-o, bo-ge-patr-oj)
     Root,
     Link,           // the linking vowel between the two roots of a compound
     Suffix,         // a derivational suffix that stands before further suffixes or an ending
     VerbSuffix,     // ig igx: a derivational suffix that makes a new verb stem
+    NounSuffix,     // a suffix that makes a noun of a person, place, group or part (ist, ej, ar, er...)
+    CountrySuffix,  // i of a country's name: Franc-i-o, takes only o, a, e or the elision
+    NumeralSuffix,  // on obl op: only after a numeral or a word of quantity (du-on-o, mult-obl-a)
+    AdjectivalSuffix,  // a suffix that may follow a participle directly (konat-ec-o, amat-in-o)
     FinalSuffix,    // a derivational suffix that its file lets end the word
     Participle,     // ant int ont at it ot
     NominalEnding,  // o a
@@ -62,8 +67,12 @@ enum class WordPoint : std::uint8_t {
     TakesPluralAndAccusative,  // a grammatical word such as kiu, which takes j and n
     TakesAccusative,           // a grammatical word such as mi or tie, which takes n
     Numeral,                   // a numeral that a second one may join: du-dek, tri-cent
+    InLaw,                     // after bo (and any prefixes after it): a kinship root must follow
+    QuantityStem,              // after a numeral or a word of quantity that takes affixes: du-, mult-
+    Country,                   // after the i of a country's name: Franc-i-
+    Noun,                      // after a suffix that makes a noun: lern-ej-, sxip-ar-
 };
-inline constexpr int WordPointCount = 17;
+inline constexpr int WordPointCount = 21;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {
@@ -74,6 +83,8 @@ enum class RootNeed : std::uint8_t {
     PluralAndAccusative,     // usable alone and listed as taking j and n directly
     Accusative,              // usable alone and listed as taking n directly
     Numeral,                 // usable alone and listed as a numeral
+    Kinship,                 // usable with affixes and listed as a kinship root (after bo)
+    Quantity,                // usable with affixes and listed as a numeral or a word of quantity
 };
 
 struct ShapeStep {
@@ -95,6 +106,13 @@ bool TakesPluralDirectly(std::string_view root);
 bool TakesAccusativeDirectly(std::string_view root);
 // Whether the root is a numeral that joins another without an ending (dudek).
 bool IsNumeral(std::string_view root);
+// Whether the root names a relative that bo- makes an in-law of (frat, patr).
+bool IsKinship(std::string_view root);
+// Whether the root is a numeral or a word of quantity that takes on, obl
+// and op (du-on-o, kvar-op-e, mult-obl-a).
+bool IsQuantity(std::string_view root);
+// Whether a root with these usages meets the need of a root step.
+bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAffixes);
 
 // One affix as the grammar sees it: its text, its kind and its weight.
 struct GrammarAffix {

@@ -26,12 +26,16 @@ constexpr std::uint8_t Both = RootWithAffixes | RootAlone;
 
 // Roots chosen so that each word below has a wrong reading besides the right one.
 const std::vector<RootRow> kRoots = {
-    {"antaux", "before", Both}, {"dek", "ten", Both}, {"du", "two", Both}, {"fork", "fork", RootWithAffixes},  {"hund", "dog", RootWithAffixes},
-    {"kant", "sing", RootWithAffixes}, {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both},
-    {"kol", "neck", RootWithAffixes},  {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes},
-    {"mi", "I", Both},                 {"ol", "than", RootAlone},   {"rel", "rail", RootWithAffixes},
-    {"star", "stand", RootWithAffixes}, {"sxip", "ship", RootWithAffixes}, {"tar", "tare", RootWithAffixes},
-    {"tie", "there", Both},            {"vapor", "steam", RootWithAffixes},
+    {"antaux", "before", Both}, {"ating", "reach", RootWithAffixes}, {"bon", "good", RootWithAffixes},
+    {"dek", "ten", Both}, {"du", "two", Both}, {"fork", "fork", RootWithAffixes},
+    {"franc", "French", RootWithAffixes},
+    {"frat", "brother", RootWithAffixes}, {"hund", "dog", RootWithAffixes}, {"kant", "sing", RootWithAffixes},
+    {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both}, {"kol", "neck", RootWithAffixes},
+    {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes}, {"lern", "learn", RootWithAffixes},
+    {"mi", "I", Both}, {"nord", "north", RootWithAffixes}, {"ol", "than", RootAlone},
+    {"ord", "order", RootWithAffixes}, {"rel", "rail", RootWithAffixes}, {"star", "stand", RootWithAffixes},
+    {"sxip", "ship", RootWithAffixes}, {"tar", "tare", RootWithAffixes}, {"tie", "there", Both},
+    {"vapor", "steam", RootWithAffixes},
 };
 
 // The shipped suffix file's layout in small: marks and levels as there, and
@@ -50,6 +54,10 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
         {"it", SuffixKind, AffixInner, 4, 7}, {"ig", SuffixKind, AffixInner, 4, 9},
         {"eg", SuffixKind, AffixInner, 4, egWeight},
         {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
+        {"ec", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
+        {"ing", SuffixKind, AffixInner, 4, 3}, {"an", SuffixKind, AffixInner, 4, 6},
+        {"i", SuffixKind, AffixInner, 4, 2},
+        {"bo", PrefixKind, AffixInner, 1, 3},
         {"mal", PrefixKind, AffixInner, 2, 9}, {"re", PrefixKind, AffixInner, 2, reWeight},
         {"eks", PrefixKind, AffixInner, 1, 3}, {"ek", PrefixKind, AffixInner, 2, 7},
         {"for", PrefixKind, AffixInner, 3, 6},
@@ -130,6 +138,25 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // Two numerals stand together without an ending.
         {"dudek", "[two~ten]", "[two~ten]"},
         {"dudeka", "[two~ten]-a", "[two~ten]-a"},
+        // bo only before a kinship root: bon~ord-a, not bo-nord-a.
+        {"bonorda", "[good~order]-a", "bo-[north]-a"},
+        {"bofrato", "bo-[brother]-o", "bo-[brother]-o"},
+        // on, obl, op only after a numeral: du-on-o, and dek-on-o beside dek-o.
+        {"duono", "[two]-on-o", "[two]-on-o"},
+        {"dekono", "[ten]-on-o", "[ten]-on-o"},
+        // Right after a participle only a suffix that takes an adjective or
+        // a person: kat-at-ec-o, but lern~ating-i, not lern-at-ing-i.
+        {"katateco", "[cat]-at-ec-o", "[cat]-at-ec-o"},
+        {"lernatingi", "[learn~reach]-i", "[learn]-at-ing-i"},
+        // The i of a country's name takes a noun's or an adjective's ending.
+        {"francio", "[French]-i-o", "[French]-i-o"},
+        {"francia", "[French]-i-a", "[French]-i-a"},
+        {"francianoj", "[French]-i-an-o-j", "[French]-i-an-o-j"},
+        // A numeral as the second root of a compound takes on as well.
+        {"dudekono", "[two~ten]-on-o", "[two~ten]-on-o"},
+        // A noun-making suffix takes the ending of a noun or an adjective.
+        {"katara", "[cat]-ar-a", "[cat]-ar-a"},
+        {"katarigi", "[cat]-ar-ig-i", "[cat]-ar-ig-i"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
@@ -155,6 +182,12 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"olkato", "[than~cat]-o"},      // a root that stands alone only is no compound member
         {"vaporsxip", ""},               // a compound needs its ending
         {"hundet", ""},                  // a derivational suffix does not end the word
+        {"bokato", "bo-[cat]-o"},        // bo before a root that names no relative
+        {"katono", "[cat]-on-o"},        // on after a root that is no numeral
+        {"katitingo", "[cat]-it-ing-o"},  // ing right after a participle
+        {"francii", "[French]-i-i"},     // a country's name as a verb
+        {"francieto", "[French]-i-et-o"},  // ... or with a further suffix
+        {"katari", "[cat]-ar-i"},         // a noun-making suffix takes no verb ending
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
@@ -253,17 +286,7 @@ struct Enumeration {
     bool RootFits(RootNeed need, const std::string& root) const {
         const auto found = Usages.find(root);
         if (found == Usages.end()) return false;
-        const bool alone = (found->second & RootAlone) != 0, with = (found->second & RootWithAffixes) != 0;
-        switch (need) {
-            case RootNeed::WithAffixes: return with;
-            case RootNeed::Alone: return alone;
-            case RootNeed::AloneAndWithAffixes: return alone && with;
-            case RootNeed::PluralAndAccusative: return alone && TakesPluralDirectly(root);
-            case RootNeed::Accusative: return alone && TakesAccusativeDirectly(root);
-            case RootNeed::Numeral: return alone && IsNumeral(root);
-            case RootNeed::None: return false;
-        }
-        return false;
+        return RootMeetsNeed(need, root, (found->second & RootAlone) != 0, (found->second & RootWithAffixes) != 0);
     }
 
     void Walk(std::size_t at, WordPoint point, ReadingCost cost, int roots, const std::string& joined) {
@@ -306,7 +329,7 @@ TEST(GrammarModeSearch, FindsACheapestReadingOfAllThatTheTableAllows) {
         for (std::size_t n = shortest + pick(longest - shortest + 1); n > 0; --n) t += letters[pick(letters.size())];
         return t;
     };
-    const char* suffixes[] = {"o", "a", "e", "i", "j", "n", "as", "at", "it", "ig", "et", "ab"};
+    const char* suffixes[] = {"o", "a", "e", "i", "j", "n", "as", "at", "it", "ig", "et", "ab", "ar", "ec"};
     const char* prefixes[] = {"re", "be", "ab", "e"};
     int withReading = 0, total = 0;
     for (int table = 0; table < 60; ++table) {
@@ -335,7 +358,7 @@ TEST(GrammarModeSearch, FindsACheapestReadingOfAllThatTheTableAllows) {
                 word = pick(3) == 0 ? prefixes[pick(4)] : "";
                 word += rootTexts[pick(rootTexts.size())];
                 if (pick(3) == 0) word += rootTexts[pick(rootTexts.size())];
-                for (std::size_t n = pick(4); n > 0; --n) word += suffixes[pick(12)];
+                for (std::size_t n = pick(4); n > 0; --n) word += suffixes[pick(14)];
             }
             Enumeration all{usages, grammar, word, std::nullopt, {}};
             all.Walk(0, WordPoint::Start, {}, 0, "");
@@ -373,9 +396,10 @@ TEST(WordGrammar, SortsAffixesIntoKinds) {
     using K = MorphemeKind;
     EXPECT_EQ(kinds, (std::vector<std::pair<std::string, MorphemeKind>>{{"o", K::NominalEnding},
                                                                         {"i", K::VerbEnding},
-                                                                        {"i", K::Suffix},
+                                                                        {"i", K::CountrySuffix},
                                                                         {"ant", K::Participle},
-                                                                        {"ist", K::Suffix},
+                                                                        {"ist", K::NounSuffix},
+                                                                        {"ist", K::AdjectivalSuffix},
                                                                         {"ajn", K::Suffix},
                                                                         {"ajn", K::FinalSuffix},
                                                                         {"mal", K::Prefix}}));
