@@ -74,10 +74,15 @@ constexpr bool IsAscii(std::string_view text) { return FirstNonAscii(text) == te
 constexpr bool IsValidUtf8(std::string_view text) {
     std::size_t at = FirstNonAscii(text);
     while (at < text.size()) {
+        // A run of ASCII is skipped at once; characters of other scripts
+        // (Cyrillic, say) follow one another without one.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            at = FirstNonAscii(text, at);
+            continue;
+        }
         const std::size_t length = Utf8CharacterLength(text, at);
         if (length == 0) return false;
         at += length;
-        if (length > 1) at = FirstNonAscii(text, at);
     }
     return true;
 }
@@ -99,8 +104,15 @@ constexpr std::size_t CountCharacters(std::string_view utf8) {
 // The width of a text in the listing: one per character when it is valid
 // UTF-8, one per byte otherwise.
 constexpr std::size_t TextWidth(std::string_view text) {
-    if (IsAscii(text) || !IsValidUtf8(text)) return text.size();
-    return CountCharacters(text);
+    std::size_t at = FirstNonAscii(text);
+    std::size_t characters = at;
+    while (at < text.size()) {
+        const std::size_t length = Utf8CharacterLength(text, at);
+        if (length == 0) return text.size();  // not UTF-8: its bytes
+        at += length;
+        ++characters;
+    }
+    return characters;
 }
 
 // The byte length of the longest start of valid UTF-8 text that holds at most
