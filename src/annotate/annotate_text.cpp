@@ -15,6 +15,7 @@
 #include "analysis/word_analysis.h"
 #include "annotate/line_pair.h"
 #include "annotate/progress.h"
+#include "annotate/shown_words.h"
 #include "platform/text_file.h"
 #include "platform/file_utils.h"
 #include "unknown/unknown_words.h"
@@ -94,50 +95,73 @@ util::Text AnalysedForm(RunContext& run, std::string_view word, bool utf8) {
     return form;
 }
 
-// Analyses one word and appends it, with its analysis text, to the pair. A
+// Folds, spells and analyses one word and measures what is shown of it. A
 // word longer than a short string holds is not analysed: it is unknown,
 // shown whole and listed by its first characters. Every unknown word is
 // shown with its mark, however long the two are together.
-void AnnotateWord(RunContext& run, LinePair& pair, std::string_view word, bool utf8) {
-    const AnnotateSettings& settings = run.settings;
-    RunStatistics& statistics = run.statistics;
-
-    const std::int64_t wordWidth = PieceWidth(word, utf8);
-    const bool beyondAscii = wordWidth < static_cast<std::int64_t>(word.size());
+ShownWord ShowWord(RunContext& run, std::string_view word, bool utf8) {
+    ShownWord shown;
+    shown.WordWidth = PieceWidth(word, utf8);
+    const bool beyondAscii = shown.WordWidth < static_cast<std::int64_t>(word.size());
     const bool analysable = word.size() <= util::Text::Capacity;
     const std::string_view analysed = analysable ? word : word.substr(0, util::Text::FittingLength(word));
     const util::Text form = AnalysedForm(run, analysed, beyondAscii);
     const analysis::AnalysisResult result = analysable ? run.analyser.AnalyseWord(form, 0, 0) : analysis::AnalysisResult{};
 
-    util::Text analysis;
-    std::string longAnalysis;  // an unknown word and its mark that pass 255 bytes together
-    if (!result.Root.Empty()) {
+    shown.Recognised = !result.Root.Empty();
+    if (shown.Recognised) {
+        util::Text analysis;
         analysis.Append(result.PrefixChain).Append("[").Append(result.Root).Append("]").Append(result.SuffixChain);
+        shown.Analysis = analysis.View();
+    } else if (word.size() + run.settings.UnknownMark.Size() <= util::Text::Capacity) {
+        util::Text analysis;
+        analysis.Append(word).Append(run.settings.UnknownMark);
+        shown.Analysis = analysis.View();
+        shown.UnknownForm = form.View();
+    } else {
+        shown.Analysis.append(word).append(run.settings.UnknownMark.View());
+        shown.UnknownForm = form.View();
+    }
+    shown.AnalysisWidth = static_cast<std::int64_t>(util::TextWidth(shown.Analysis));
+    return shown;
+}
+
+// Appends one word, with its analysis text, to the pair and counts it. A
+// word met before is taken from `recent`; in debug mode every word is
+// analysed again, since the trace shows each analysis. A word of a line
+// read byte by byte holds ASCII letters only, so its bytes show the same in
+// a UTF-8 line: the word alone is the key.
+void AnnotateWord(RunContext& run, ShownWords& recent, LinePair& pair, std::string_view word, bool utf8) {
+    const bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
+    const ShownWord* shown = remembered ? recent.Find(word) : nullptr;
+    ShownWord fresh;
+    if (shown == nullptr) {
+        fresh = ShowWord(run, word, utf8);
+        shown = &fresh;
+    }
+
+    RunStatistics& statistics = run.statistics;
+    if (shown->Recognised) {
         ++statistics.Recognised;
     } else {
-        if (word.size() + settings.UnknownMark.Size() <= util::Text::Capacity)
-            analysis.Append(word).Append(settings.UnknownMark);
-        else
-            longAnalysis.append(word).append(settings.UnknownMark);
         ++statistics.Unknown;
-        statistics.DistinctUnknown = run.unknownWords.Add(form);
+        statistics.DistinctUnknown = run.unknownWords.Add(shown->UnknownForm);
     }
     ++statistics.Total;
-
-    const std::string_view shown = longAnalysis.empty() ? analysis.View() : std::string_view(longAnalysis);
-    pair.AppendWord(word, wordWidth, shown, static_cast<std::int64_t>(util::TextWidth(shown)));
+    pair.AppendWord(word, shown->WordWidth, shown->Analysis, shown->AnalysisWidth);
+    if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
 }
 
 // Cuts a line, or a piece of one, into separator runs and words and feeds
 // them to the pair. An empty run adds nothing to the pair.
-void AnnotatePiece(RunContext& run, LinePair& pair, std::string_view piece) {
+void AnnotatePiece(RunContext& run, ShownWords& recent, LinePair& pair, std::string_view piece) {
     const bool utf8 = util::IsUtf8Text(piece);
     while (!piece.empty()) {
         std::string_view separators;
         std::string_view word;
         SplitNextToken(piece, separators, word, utf8);
         if (!separators.empty()) pair.AppendToLinePair(separators, separators, PieceWidth(separators, utf8));
-        if (!word.empty()) AnnotateWord(run, pair, word, utf8);
+        if (!word.empty()) AnnotateWord(run, recent, pair, word, utf8);
     }
 }
 
@@ -201,6 +225,7 @@ RunStatistics AnnotateText(RunContext& run) {
     run.files.CreateListing(listing, settings.OutputName);
 
     LinePair pair(settings, listing);
+    ShownWords recent;
     Progress progress(run.console, settings.ShowProgress);
     progress.ProgressStart();
 
@@ -214,7 +239,7 @@ RunStatistics AnnotateText(RunContext& run) {
             firstRead = false;
             progress.ProgressUpdate(input.BytesRead(), totalSize);
             const std::size_t end = lineEnded ? text.size() : PieceEnd(text);
-            AnnotatePiece(run, pair, std::string_view(text).substr(0, end));
+            AnnotatePiece(run, recent, pair, std::string_view(text).substr(0, end));
             text.erase(0, end);
             // Unwrapped pairs would hold the whole line: they end with the piece.
             if (!lineEnded && (settings.NoLineSplitting || settings.NoAlignment)) pair.FlushLinePair();
