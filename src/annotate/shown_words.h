@@ -9,10 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace morvelin::annotate {
 
@@ -29,26 +30,52 @@ class ShownWords {
 public:
     static constexpr std::size_t WordCapacity = 65536;
 
+    ShownWords() : slots_(SlotCount, Empty) { records_.reserve(WordCapacity); }
+
     // The stored result for the word, or null; valid until the next Add.
     const ShownWord* Find(std::string_view word) const {
-        const auto found = words_.find(word);
-        return found == words_.end() ? nullptr : &found->second;
+        const std::uint64_t hash = Hash(word);
+        for (std::size_t slot = hash & (SlotCount - 1);; slot = (slot + 1) & (SlotCount - 1)) {
+            if (slots_[slot] == Empty) return nullptr;
+            const Record& record = records_[slots_[slot]];
+            if (record.Hash == hash && record.Word == word) return &record.Shown;
+        }
     }
 
-    // Stores the result for the word, emptying the store first when it is full.
+    // Stores the result for a word not stored yet, emptying the store first
+    // when it is full.
     void Add(std::string_view word, ShownWord shown) {
-        if (words_.size() >= WordCapacity) words_.clear();
-        words_.emplace(std::string(word), std::move(shown));
+        if (records_.size() >= WordCapacity) {
+            std::fill(slots_.begin(), slots_.end(), Empty);
+            records_.clear();
+        }
+        const std::uint64_t hash = Hash(word);
+        std::size_t slot = hash & (SlotCount - 1);
+        while (slots_[slot] != Empty) slot = (slot + 1) & (SlotCount - 1);
+        slots_[slot] = static_cast<std::uint32_t>(records_.size());
+        records_.push_back({hash, std::string(word), std::move(shown)});
     }
 
 private:
-    // Lets a string_view look up a std::string key without building one.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // Open addressing over a flat slot array, at most half full; each slot
+    // holds the index of a record, so a probe touches no allocated node.
+    static constexpr std::size_t SlotCount = 2 * WordCapacity;
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+
+    struct Record {
+        std::uint64_t Hash;  // compared before the word, which is seldom equal
+        std::string Word;
+        ShownWord Shown;
     };
 
-    std::unordered_map<std::string, ShownWord, Hash, std::equal_to<>> words_;
+    static std::uint64_t Hash(std::string_view word) {
+        std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
+        for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        return hash ^ (hash >> 29);
+    }
+
+    std::vector<std::uint32_t> slots_;
+    std::vector<Record> records_;
 };
 
 }  // namespace morvelin::annotate
