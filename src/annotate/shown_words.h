@@ -3,8 +3,9 @@
 // the line pair from here, without being folded, spelled, analysed and
 // measured again. Every step from the word's bytes to its analysis text
 // depends only on those bytes and on settings fixed for the run, so the
-// stored result is the one those steps would give. Bounded in words like the
-// analyser's cache: when full it is emptied and fills again.
+// stored result is the one those steps would give. Bounded like the
+// analyser's cache, in words and in bytes: when full it is emptied and fills
+// again.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,7 @@ struct ShownWord {
 class ShownWords {
 public:
     static constexpr std::size_t WordCapacity = 65536;
+    static constexpr std::size_t ByteCapacity = 4 << 20;  // of the texts held, words up to 255 bytes
 
     ShownWords() : slots_(SlotCount, Empty) { records_.reserve(WordCapacity); }
 
@@ -43,12 +45,15 @@ public:
     }
 
     // Stores the result for a word not stored yet, emptying the store first
-    // when it is full.
+    // when it is full in words or in bytes.
     void Add(std::string_view word, ShownWord shown) {
-        if (records_.size() >= WordCapacity) {
+        const std::size_t size = word.size() + shown.Analysis.size() + shown.UnknownForm.size();
+        if (records_.size() >= WordCapacity || bytes_ + size > ByteCapacity) {
             std::fill(slots_.begin(), slots_.end(), Empty);
             records_.clear();
+            bytes_ = 0;
         }
+        bytes_ += size;
         const std::uint64_t hash = Hash(word);
         std::size_t slot = hash & (SlotCount - 1);
         while (slots_[slot] != Empty) slot = (slot + 1) & (SlotCount - 1);
@@ -76,6 +81,7 @@ private:
 
     std::vector<std::uint32_t> slots_;
     std::vector<Record> records_;
+    std::size_t bytes_ = 0;  // the texts of the records
 };
 
 }  // namespace morvelin::annotate

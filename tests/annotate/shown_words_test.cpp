@@ -38,3 +38,19 @@ TEST(ShownWordsTest, EmptiesItselfWhenFull) {
     ASSERT_NE(recent.Find("one more"), nullptr);
     EXPECT_EQ(recent.Find("one more")->Analysis, "y");
 }
+
+TEST(ShownWordsTest, EmptiesItselfWhenItsTextsReachTheByteBound) {
+    ShownWords recent;
+    const std::string wide(250, 'r');
+    // Each record holds 750 bytes of text: the store takes whole records up to the bound.
+    const std::size_t fitting = ShownWords::ByteCapacity / 750;
+    for (std::size_t i = 0; i < fitting; ++i) {
+        const std::string word = std::to_string(i) + wide.substr(std::to_string(i).size());
+        recent.Add(word, {wide, 250, 250, false, wide});
+    }
+    const std::string first = "0" + wide.substr(1);
+    EXPECT_NE(recent.Find(first), nullptr);
+    recent.Add("one more" + wide.substr(8), {wide, 250, 250, false, wide});
+    EXPECT_EQ(recent.Find(first), nullptr);
+    EXPECT_NE(recent.Find("one more" + wide.substr(8)), nullptr);
+}
