@@ -30,10 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     NullConsole console;
     FileUtilities files(console.Get());
-    Configuration config;
-    config.MainDictName = roots.Path();
-    config.SuffixDictName = suffixes.Path();
-    config.PrefixDictName = prefixes.Path();
+    const Configuration config = DictionariesIn(roots, suffixes, prefixes);
 
     RunSettings settings;
     settings.InputName = input.Path();

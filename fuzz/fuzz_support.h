@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "dict/configuration.h"
 #include "platform/console.h"
 #include "platform/fd.h"
 
@@ -49,4 +50,14 @@ inline std::pair<std::string_view, std::string_view> SplitAtFormFeed(std::string
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// A configuration that names the three dictionary files of a target.
+inline morvelin::dict::Configuration DictionariesIn(const MemoryFile& roots, const MemoryFile& suffixes,
+                                                    const MemoryFile& prefixes) {
+    morvelin::dict::Configuration config;
+    config.MainDictName = roots.Path();
+    config.SuffixDictName = suffixes.Path();
+    config.PrefixDictName = prefixes.Path();
+    return config;
 }

@@ -33,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFile roots(kRoots), suffixes(affixText), prefixes(affixText);
     NullConsole console;
     FileUtilities files(console.Get());
-    Configuration config;
-    config.MainDictName = roots.Path();
-    config.SuffixDictName = suffixes.Path();
-    config.PrefixDictName = prefixes.Path();
+    const Configuration config = DictionariesIn(roots, suffixes, prefixes);
     RootDictionary dictionary;
     LoadRootDictionaries(dictionary, config, files, console.Get());
     AffixTable affixes;

@@ -15,6 +15,9 @@
 #include "platform/text_file.h"
 #include "support/test_support.h"
 
+// The usage of a root marked ":": alone and with affixes.
+constexpr std::uint8_t Both = morvelin::dict::RootWithAffixes | morvelin::dict::RootAlone;
+
 struct RootRow {
     std::string Root;
     std::string Translation;

@@ -22,8 +22,6 @@ using namespace morvelin::analysis;
 
 namespace {
 
-constexpr std::uint8_t Both = RootWithAffixes | RootAlone;
-
 // Roots chosen so that each word below has a wrong reading besides the right one.
 const std::vector<RootRow> kRoots = {
     {"antaux", "before", Both}, {"ating", "reach", RootWithAffixes}, {"bon", "good", RootWithAffixes},

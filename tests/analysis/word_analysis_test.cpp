@@ -20,8 +20,6 @@ using namespace morvelin::analysis;
 
 namespace {
 
-constexpr std::uint8_t Both = RootWithAffixes | RootAlone;
-
 AffixEntry Affix(const char* text, std::uint8_t kind, std::uint8_t mark, std::int16_t level) {
     AffixEntry entry;
     entry.Affix = text;
