@@ -83,7 +83,7 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
         if (rest.front() != affix.Text[0] || !rest.starts_with(affix.Text.View())) continue;
         for (const ShapeStep& step : steps) {
             if (step.Kind != affix.Kind) continue;
-            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Weight, step.To);
+            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Cost, step.To);
         }
     }
 }
@@ -115,14 +115,14 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
 // Keeps the step when it is the best way yet to its cell; with a trace,
 // every step that completes a reading of the whole word is written.
 void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
-                             std::uint8_t usage, std::int32_t weight, WordPoint to) {
+                             std::uint8_t usage, std::int32_t affixCost, WordPoint to) {
     ReadingCost cost = At(position, point).Cost;
     ++cost.Morphemes;
     if (kind == MorphemeKind::Root) {
         if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
         cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
     }
-    cost.Weight -= weight;
+    cost.AffixCost += affixCost;
 
     const int next = position + length;
     Cell& cell = At(next, to);
@@ -188,8 +188,8 @@ AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading
 }
 
 // " ? " for a reading considered, " = " for the one chosen: the listing form,
-// the morphemes joined by "'", and the cost {compound morphemes root-letters
-// weight}.
+// the morphemes joined by "'", and the cost {morphemes compound affix-cost
+// root-letters}.
 void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Reading& reading) {
     const AnalysisResult form = ListingForm(word, reading);
     util::Text line = " ";
@@ -207,13 +207,13 @@ void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Readi
         line += word.substr(part.Begin, part.Length);
     }
     line += " {";
-    line += std::to_string(reading.Cost.Compound);
-    line += ' ';
     line += std::to_string(reading.Cost.Morphemes);
     line += ' ';
-    line += std::to_string(-reading.Cost.RootLetters);
+    line += std::to_string(reading.Cost.Compound);
     line += ' ';
-    line += std::to_string(-reading.Cost.Weight);
+    line += std::to_string(reading.Cost.AffixCost);
+    line += ' ';
+    line += std::to_string(-reading.Cost.RootLetters);
     line += '}';
     trace_->WriteLine(line);
 }

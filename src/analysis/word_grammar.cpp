@@ -182,15 +182,16 @@ constexpr std::array<KindByText, 24> kSuffixKinds = {{
     {"on", K::NumeralSuffix}, {"obl", K::NumeralSuffix}, {"op", K::NumeralSuffix},
 }};
 
-// Adds the affix under the kind, or raises the weight of the one already there.
+// Adds the affix under the kind, or lowers the cost of the one already there.
 void AddAffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry, MorphemeKind kind) {
+    const std::int16_t cost = AffixCostOfWeight(entry.Weight);
     for (GrammarAffix& known : affixes) {
         if (known.Text == entry.Affix && known.Kind == kind) {
-            known.Weight = std::max(known.Weight, entry.Weight);
+            known.Cost = std::min(known.Cost, cost);
             return;
         }
     }
-    affixes.push_back({entry.Affix, kind, entry.Weight});
+    affixes.push_back({entry.Affix, kind, cost});
 }
 
 void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry) {
@@ -218,6 +219,10 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
 }  // namespace
 
 std::span<const ShapeStep> ShapeTable() { return kShapeTable; }
+
+std::int16_t AffixCostOfWeight(std::int16_t weight) {
+    return static_cast<std::int16_t>(10 - std::clamp<std::int16_t>(weight, 0, 9));
+}
 
 bool IsAccepting(WordPoint point) {
     return std::find(kAccepting.begin(), kAccepting.end(), point) != kAccepting.end();

@@ -30,10 +30,12 @@ const std::vector<RootRow> kRoots = {
     {"frat", "brother", RootWithAffixes}, {"hund", "dog", RootWithAffixes}, {"kant", "sing", RootWithAffixes},
     {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both}, {"kol", "neck", RootWithAffixes},
     {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes}, {"lern", "learn", RootWithAffixes},
+    {"malv", "mallow", RootWithAffixes},
     {"mi", "I", Both}, {"nord", "north", RootWithAffixes}, {"ol", "than", RootAlone},
-    {"ord", "order", RootWithAffixes}, {"rel", "rail", RootWithAffixes}, {"star", "stand", RootWithAffixes},
-    {"sxip", "ship", RootWithAffixes}, {"tar", "tare", RootWithAffixes}, {"tie", "there", Both},
-    {"vapor", "steam", RootWithAffixes},
+    {"ord", "order", RootWithAffixes}, {"real", "real", RootWithAffixes}, {"rel", "rail", RootWithAffixes},
+    {"star", "stand", RootWithAffixes},
+    {"sxip", "ship", RootWithAffixes}, {"tar", "tare", RootWithAffixes}, {"temp", "time", RootWithAffixes},
+    {"tie", "there", Both}, {"vapor", "steam", RootWithAffixes}, {"ver", "true", RootWithAffixes},
 };
 
 // The shipped suffix file's layout in small: marks and levels as there, and
@@ -54,11 +56,11 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
         {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
         {"ec", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
         {"ing", SuffixKind, AffixInner, 4, 3}, {"an", SuffixKind, AffixInner, 4, 6},
-        {"i", SuffixKind, AffixInner, 4, 2},
+        {"i", SuffixKind, AffixInner, 4, 2}, {"er", SuffixKind, AffixInner, 4, 4},
         {"bo", PrefixKind, AffixInner, 1, 3},
         {"mal", PrefixKind, AffixInner, 2, 9}, {"re", PrefixKind, AffixInner, 2, reWeight},
         {"eks", PrefixKind, AffixInner, 1, 3}, {"ek", PrefixKind, AffixInner, 2, 7},
-        {"for", PrefixKind, AffixInner, 3, 6},
+        {"for", PrefixKind, AffixInner, 3, 6}, {"al", PrefixKind, AffixInner, 3, 4},
     };
     std::vector<AffixEntry> entries;
     for (const Row& row : rows) {
@@ -118,6 +120,10 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"forkanti", "for-[sing]-i", "[fork]-ant-i"},
         // Fewer morphemes: one root koleg, not kol-eg.
         {"kolegoj", "[colleague]-o-j", "[colleague]-o-j"},
+        // ... also when the shorter reading is a compound: real~temp-e, not re-al-temp-e.
+        {"realtempe", "[real~time]-e", "re-al-[time]-e"},
+        // The common affix before one letter more in a root: mal-ver-a, not malv-er-a.
+        {"malvera", "mal-[true]-a", "[mallow]-er-a"},
         // Grammatical words that take j and n themselves.
         {"kiujn", "[who]-j-n", "[who]-j-n"},
         {"min", "[I]-n", "[I]-n"},
@@ -235,9 +241,9 @@ TEST_F(GrammarModeTest, TraceShowsTheReadingsConsideredAndTheChoice) {
     trace.Close();
     EXPECT_EQ(scratch.Read("debug.log"),
               "relegi\r\n"
-              " ? re-[read]-i re'leg'i {0 3 3 17}\r\n"
-              " ? [rail]-eg-i rel'eg'i {0 3 3 16}\r\n"
-              " = re-[read]-i re'leg'i {0 3 3 17}\r\n"
+              " ? re-[read]-i re'leg'i {3 0 3 3}\r\n"
+              " ? [rail]-eg-i rel'eg'i {3 0 4 3}\r\n"
+              " = re-[read]-i re'leg'i {3 0 3 3}\r\n"
               "katn\r\n"
               " = (none)\r\n");
 }
@@ -297,10 +303,10 @@ struct Enumeration {
         }
         for (const ShapeStep& step : ShapeTable()) {
             if (step.From != point) continue;
-            auto next = [&](std::size_t length, std::int32_t weight, int root) {
+            auto next = [&](std::size_t length, std::int32_t affixCost, int root) {
                 ReadingCost more = cost;
                 ++more.Morphemes;
-                more.Weight -= weight;
+                more.AffixCost += affixCost;
                 if (root != 0) more.RootLetters = static_cast<std::int16_t>(more.RootLetters - static_cast<int>(length));
                 Walk(at + length, step.To, more, roots + root, joined + (joined.empty() ? "" : "'") + Word.substr(at, length));
             };
@@ -312,7 +318,7 @@ struct Enumeration {
             } else {
                 for (const GrammarAffix& affix : Grammar.Affixes)
                     if (affix.Kind == step.Kind && std::string_view(Word).substr(at).starts_with(affix.Text.View()))
-                        next(affix.Text.Size(), affix.Weight, 0);
+                        next(affix.Text.Size(), affix.Cost, 0);
             }
         }
     }
