@@ -120,6 +120,7 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
     ++cost.Morphemes;
     if (kind == MorphemeKind::Root) {
         if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
+        else cost.PrefixLetters = static_cast<std::int16_t>(position);
         cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
     }
     cost.AffixCost += affixCost;
@@ -189,7 +190,7 @@ AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading
 
 // " ? " for a reading considered, " = " for the one chosen: the listing form,
 // the morphemes joined by "'", and the cost {morphemes compound affix-cost
-// root-letters}.
+// root-letters prefix-letters}.
 void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Reading& reading) {
     const AnalysisResult form = ListingForm(word, reading);
     util::Text line = " ";
@@ -214,6 +215,8 @@ void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Readi
     line += std::to_string(reading.Cost.AffixCost);
     line += ' ';
     line += std::to_string(-reading.Cost.RootLetters);
+    line += ' ';
+    line += std::to_string(reading.Cost.PrefixLetters);
     line += '}';
     trace_->WriteLine(line);
 }

@@ -2,7 +2,7 @@
 // word grammar allows, the best one. The choice, in this order: fewer
 // morphemes; then a reading with one root before a compound; then the lower
 // cost of the affixes (a common affix costs little); then more letters in
-// the roots.
+// the roots; then fewer letters in prefixes.
 //
 // The search is a dynamic programme over the positions of the word: for each
 // position and each point of the shape table it keeps the best way there, so
@@ -31,6 +31,7 @@ struct ReadingCost {
     std::int16_t Compound = 0;     // 1 for a compound
     std::int32_t AffixCost = 0;    // the sum of the affixes' costs
     std::int16_t RootLetters = 0;  // counted negatively: more is better
+    std::int16_t PrefixLetters = 0;  // the letters before the first root
     auto operator<=>(const ReadingCost&) const = default;
 };
 

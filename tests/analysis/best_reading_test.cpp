@@ -24,18 +24,17 @@ namespace {
 
 // Roots chosen so that each word below has a wrong reading besides the right one.
 const std::vector<RootRow> kRoots = {
-    {"antaux", "before", Both}, {"ating", "reach", RootWithAffixes}, {"bon", "good", RootWithAffixes},
-    {"dek", "ten", Both}, {"du", "two", Both}, {"fork", "fork", RootWithAffixes},
-    {"franc", "French", RootWithAffixes},
-    {"frat", "brother", RootWithAffixes}, {"hund", "dog", RootWithAffixes}, {"kant", "sing", RootWithAffixes},
-    {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both}, {"kol", "neck", RootWithAffixes},
-    {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes}, {"lern", "learn", RootWithAffixes},
-    {"malv", "mallow", RootWithAffixes},
-    {"mi", "I", Both}, {"nord", "north", RootWithAffixes}, {"ol", "than", RootAlone},
-    {"ord", "order", RootWithAffixes}, {"real", "real", RootWithAffixes}, {"rel", "rail", RootWithAffixes},
-    {"star", "stand", RootWithAffixes},
-    {"sxip", "ship", RootWithAffixes}, {"tar", "tare", RootWithAffixes}, {"temp", "time", RootWithAffixes},
-    {"tie", "there", Both}, {"vapor", "steam", RootWithAffixes}, {"ver", "true", RootWithAffixes},
+    {"antaux", "before", Both},         {"ating", "reach", RootWithAffixes},    {"bon", "good", RootWithAffixes},
+    {"dek", "ten", Both},               {"du", "two", Both},                    {"fork", "fork", RootWithAffixes},
+    {"franc", "French", RootWithAffixes}, {"frat", "brother", RootWithAffixes}, {"gej", "gay", RootWithAffixes},
+    {"hund", "dog", RootWithAffixes},   {"kant", "sing", RootWithAffixes},      {"kat", "cat", RootWithAffixes},
+    {"kiu", "who", Both},               {"kol", "neck", RootWithAffixes},       {"koleg", "colleague", RootWithAffixes},
+    {"leg", "read", RootWithAffixes},   {"lern", "learn", RootWithAffixes},     {"malv", "mallow", RootWithAffixes},
+    {"mi", "I", Both},                  {"nord", "north", RootWithAffixes},     {"ol", "than", RootAlone},
+    {"ord", "order", RootWithAffixes},  {"real", "real", RootWithAffixes},      {"reg", "rule", RootWithAffixes},
+    {"rel", "rail", RootWithAffixes},   {"star", "stand", RootWithAffixes},     {"sxip", "ship", RootWithAffixes},
+    {"tar", "tare", RootWithAffixes},   {"temp", "time", RootWithAffixes},      {"tie", "there", Both},
+    {"vapor", "steam", RootWithAffixes}, {"ver", "true", RootWithAffixes},
 };
 
 // The shipped suffix file's layout in small: marks and levels as there, and
@@ -54,7 +53,7 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
         {"it", SuffixKind, AffixInner, 4, 7}, {"ig", SuffixKind, AffixInner, 4, 9},
         {"eg", SuffixKind, AffixInner, 4, egWeight},
         {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
-        {"ec", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
+        {"ec", SuffixKind, AffixInner, 4, 8}, {"ej", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
         {"ing", SuffixKind, AffixInner, 4, 3}, {"an", SuffixKind, AffixInner, 4, 6},
         {"i", SuffixKind, AffixInner, 4, 2}, {"er", SuffixKind, AffixInner, 4, 4},
         {"bo", PrefixKind, AffixInner, 1, 3},
@@ -124,6 +123,8 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"realtempe", "[real~time]-e", "re-al-[time]-e"},
         // The common affix before one letter more in a root: mal-ver-a, not malv-er-a.
         {"malvera", "mal-[true]-a", "[mallow]-er-a"},
+        // Equal in all else, the root that begins earlier: reg-ej-o, not re-gej-o.
+        {"regejo", "[rule]-ej-o", "[rule]-ej-o"},
         // Grammatical words that take j and n themselves.
         {"kiujn", "[who]-j-n", "[who]-j-n"},
         {"min", "[I]-n", "[I]-n"},
@@ -241,9 +242,9 @@ TEST_F(GrammarModeTest, TraceShowsTheReadingsConsideredAndTheChoice) {
     trace.Close();
     EXPECT_EQ(scratch.Read("debug.log"),
               "relegi\r\n"
-              " ? re-[read]-i re'leg'i {3 0 3 3}\r\n"
-              " ? [rail]-eg-i rel'eg'i {3 0 4 3}\r\n"
-              " = re-[read]-i re'leg'i {3 0 3 3}\r\n"
+              " ? re-[read]-i re'leg'i {3 0 3 3 2}\r\n"
+              " ? [rail]-eg-i rel'eg'i {3 0 4 3 0}\r\n"
+              " = re-[read]-i re'leg'i {3 0 3 3 2}\r\n"
               "katn\r\n"
               " = (none)\r\n");
 }
@@ -308,6 +309,7 @@ struct Enumeration {
                 ++more.Morphemes;
                 more.AffixCost += affixCost;
                 if (root != 0) more.RootLetters = static_cast<std::int16_t>(more.RootLetters - static_cast<int>(length));
+                if (root != 0 && roots == 0) more.PrefixLetters = static_cast<std::int16_t>(at);
                 Walk(at + length, step.To, more, roots + root, joined + (joined.empty() ? "" : "'") + Word.substr(at, length));
             };
             if (step.Kind == MorphemeKind::Root) {
