@@ -92,7 +92,8 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
 // whole word (after its prefixes) must reach the end of the word. With
 // compounds switched off (/c) no second root is taken.
 void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint point) {
-    if (lookup_.NoCompounds() && At(position, point).Cost.RootLetters != 0) return;
+    const ReadingCost& before = At(position, point).Cost;
+    if (before.Compound != 0 || (lookup_.NoCompounds() && before.RootLetters != 0)) return;  // two roots at most
     FindRootsAt(word, position);
     const int end = static_cast<int>(word.size());
     const int longest = std::min(static_cast<int>(util::RootText::Capacity), end - position);
@@ -168,9 +169,14 @@ Reading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
 }
 
 // Prefixes "a-b-", the root's translation (two joined by "~" for a compound;
-// the linking vowel is not shown) and the suffixes and ending "-c-d".
+// the linking vowel is not shown) and the suffixes and ending "-c-d". The
+// suffixes of a compound's first root stay with it inside the brackets:
+// [sing-ist~colleague]-o.
 AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading& reading) const {
     AnalysisResult result;
+    int rootsLeft = 0;
+    for (int i = 0; i < reading.PartCount; ++i)
+        if (reading.Parts[static_cast<std::size_t>(i)].Kind == MorphemeKind::Root) ++rootsLeft;
     for (int i = 0; i < reading.PartCount; ++i) {
         const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
         const std::string_view text = word.substr(part.Begin, part.Length);
@@ -180,9 +186,11 @@ AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading
         } else if (part.Kind == MorphemeKind::Root) {
             if (!result.Root.Empty()) result.Root += '~';
             result.Root += lookup_.LookupRoot(text, part.Usage).View();
+            --rootsLeft;
         } else if (IsSuffixSide(part.Kind)) {
-            result.SuffixChain += '-';
-            result.SuffixChain += text;
+            util::Text& chain = rootsLeft > 0 ? result.Root : result.SuffixChain;
+            chain += '-';
+            chain += text;
         }
     }
     return result;

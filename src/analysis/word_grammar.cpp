@@ -44,6 +44,15 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
+    // The first root of a compound may carry derivational suffixes of its
+    // own, a participle among them: komput-il-program-o, uz-ant-o-nom-o,
+    // lern-ej-o-konstru-o. (Only two roots in all: the search takes no third.)
+    ShapeStep{P::Derived, K::Link, N::None, P::Linked},
+    ShapeStep{P::Derived, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::Noun, K::Link, N::None, P::Linked},
+    ShapeStep{P::Noun, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::Participle, K::Link, N::None, P::Linked},
+    ShapeStep{P::Participle, K::Root, N::WithAffixes, P::Compound},
     // on, obl and op follow a numeral or a word of quantity only (du-on-o,
     // kvar-op-e, mult-obl-a); such a root is also an ordinary stem (du-a).
     ShapeStep{P::Start, K::Root, N::Quantity, P::QuantityStem},

@@ -53,7 +53,7 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
         {"it", SuffixKind, AffixInner, 4, 7}, {"ig", SuffixKind, AffixInner, 4, 9},
         {"eg", SuffixKind, AffixInner, 4, egWeight},
         {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
-        {"ec", SuffixKind, AffixInner, 4, 8}, {"ej", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
+        {"ec", SuffixKind, AffixInner, 4, 8}, {"ej", SuffixKind, AffixInner, 4, 8}, {"ist", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
         {"ing", SuffixKind, AffixInner, 4, 3}, {"an", SuffixKind, AffixInner, 4, 6},
         {"i", SuffixKind, AffixInner, 4, 2}, {"er", SuffixKind, AffixInner, 4, 4},
         {"bo", PrefixKind, AffixInner, 1, 3},
@@ -134,6 +134,8 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // Compounds, with and without the linking vowel, and their suffixes.
         {"vaporsxipo", "[steam~ship]-o", "[steam~ship]-o"},
         {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
+        // The first root of a compound with suffixes of its own.
+        {"kantistokolego", "[sing-ist~colleague]-o", ""},
         // Regular endings, j and n.
         {"katejn", "", "[cat]-e-j-n"},
         {"katen", "[cat]-e-n", "[cat]-e-n"},
@@ -186,6 +188,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"tiej", "[there]-j"},           // nor does tie
         {"olkato", "[than~cat]-o"},      // a root that stands alone only is no compound member
         {"vaporsxip", ""},               // a compound needs its ending
+        {"hundkatsxipo", ""},            // three roots
         {"hundet", ""},                  // a derivational suffix does not end the word
         {"bokato", "bo-[cat]-o"},        // bo before a root that names no relative
         {"katono", "[cat]-on-o"},        // on after a root that is no numeral
@@ -314,7 +317,7 @@ struct Enumeration {
             };
             if (step.Kind == MorphemeKind::Root) {
                 for (std::size_t length = 1; at + length <= Word.size() && length <= 16; ++length)
-                    if (RootFits(step.Need, Word.substr(at, length))) next(length, 0, 1);
+                    if (roots < 2 && RootFits(step.Need, Word.substr(at, length))) next(length, 0, 1);
             } else if (step.Kind == MorphemeKind::Link) {
                 if (Grammar.LinkingVowels.View().find(Word[at]) != std::string_view::npos) next(1, 0, 0);
             } else {
