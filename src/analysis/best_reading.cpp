@@ -83,7 +83,7 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
         if (rest.front() != affix.Text[0] || !rest.starts_with(affix.Text.View())) continue;
         for (const ShapeStep& step : steps) {
             if (step.Kind != affix.Kind) continue;
-            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Weight, step.To);
+            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Cost, step.To);
         }
     }
 }
@@ -92,7 +92,8 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
 // whole word (after its prefixes) must reach the end of the word. With
 // compounds switched off (/c) no second root is taken.
 void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint point) {
-    if (lookup_.NoCompounds() && At(position, point).Cost.RootLetters != 0) return;
+    const ReadingCost& before = At(position, point).Cost;
+    if (before.Compound != 0 || (lookup_.NoCompounds() && before.RootLetters != 0)) return;  // two roots at most
     FindRootsAt(word, position);
     const int end = static_cast<int>(word.size());
     const int longest = std::min(static_cast<int>(util::RootText::Capacity), end - position);
@@ -115,14 +116,15 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
 // Keeps the step when it is the best way yet to its cell; with a trace,
 // every step that completes a reading of the whole word is written.
 void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
-                             std::uint8_t usage, std::int32_t weight, WordPoint to) {
+                             std::uint8_t usage, std::int32_t affixCost, WordPoint to) {
     ReadingCost cost = At(position, point).Cost;
     ++cost.Morphemes;
     if (kind == MorphemeKind::Root) {
         if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
+        else cost.PrefixLetters = static_cast<std::int16_t>(position);
         cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
     }
-    cost.Weight -= weight;
+    cost.AffixCost += affixCost;
 
     const int next = position + length;
     Cell& cell = At(next, to);
@@ -167,9 +169,14 @@ Reading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
 }
 
 // Prefixes "a-b-", the root's translation (two joined by "~" for a compound;
-// the linking vowel is not shown) and the suffixes and ending "-c-d".
+// the linking vowel is not shown) and the suffixes and ending "-c-d". The
+// suffixes of a compound's first root stay with it inside the brackets:
+// [sing-ist~colleague]-o.
 AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading& reading) const {
     AnalysisResult result;
+    int rootsLeft = 0;
+    for (int i = 0; i < reading.PartCount; ++i)
+        if (reading.Parts[static_cast<std::size_t>(i)].Kind == MorphemeKind::Root) ++rootsLeft;
     for (int i = 0; i < reading.PartCount; ++i) {
         const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
         const std::string_view text = word.substr(part.Begin, part.Length);
@@ -179,17 +186,19 @@ AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading
         } else if (part.Kind == MorphemeKind::Root) {
             if (!result.Root.Empty()) result.Root += '~';
             result.Root += lookup_.LookupRoot(text, part.Usage).View();
+            --rootsLeft;
         } else if (IsSuffixSide(part.Kind)) {
-            result.SuffixChain += '-';
-            result.SuffixChain += text;
+            util::Text& chain = rootsLeft > 0 ? result.Root : result.SuffixChain;
+            chain += '-';
+            chain += text;
         }
     }
     return result;
 }
 
 // " ? " for a reading considered, " = " for the one chosen: the listing form,
-// the morphemes joined by "'", and the cost {compound morphemes root-letters
-// weight}.
+// the morphemes joined by "'", and the cost {morphemes compound affix-cost
+// root-letters prefix-letters}.
 void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Reading& reading) {
     const AnalysisResult form = ListingForm(word, reading);
     util::Text line = " ";
@@ -207,13 +216,15 @@ void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Readi
         line += word.substr(part.Begin, part.Length);
     }
     line += " {";
+    line += std::to_string(reading.Cost.Morphemes);
+    line += ' ';
     line += std::to_string(reading.Cost.Compound);
     line += ' ';
-    line += std::to_string(reading.Cost.Morphemes);
+    line += std::to_string(reading.Cost.AffixCost);
     line += ' ';
     line += std::to_string(-reading.Cost.RootLetters);
     line += ' ';
-    line += std::to_string(-reading.Cost.Weight);
+    line += std::to_string(reading.Cost.PrefixLetters);
     line += '}';
     trace_->WriteLine(line);
 }

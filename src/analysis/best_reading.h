@@ -1,7 +1,8 @@
 // The grammar mode of the analysis: among all readings of a word that the
-// word grammar allows, the best one. The choice, in this order: a reading
-// with one root before any compound; then fewer morphemes; then more letters
-// in the roots; then the higher sum of the affix weights.
+// word grammar allows, the best one. The choice, in this order: fewer
+// morphemes; then a reading with one root before a compound; then the lower
+// cost of the affixes (a common affix costs little); then more letters in
+// the roots; then fewer letters in prefixes.
 //
 // The search is a dynamic programme over the positions of the word: for each
 // position and each point of the shape table it keeps the best way there, so
@@ -26,10 +27,11 @@ namespace morvelin::analysis {
 
 // How a reading compares with another: lower is better, field by field.
 struct ReadingCost {
-    std::int16_t Compound = 0;     // 1 for a compound
     std::int16_t Morphemes = 0;
+    std::int16_t Compound = 0;     // 1 for a compound
+    std::int32_t AffixCost = 0;    // the sum of the affixes' costs
     std::int16_t RootLetters = 0;  // counted negatively: more is better
-    std::int32_t Weight = 0;       // counted negatively: more is better
+    std::int16_t PrefixLetters = 0;  // the letters before the first root
     auto operator<=>(const ReadingCost&) const = default;
 };
 
@@ -82,7 +84,7 @@ private:
     void StepAffixes(std::string_view word, int position, WordPoint point);
     void StepRoots(std::string_view word, int position, WordPoint point);
     void StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
-                std::uint8_t usage, std::int32_t weight, WordPoint to);
+                std::uint8_t usage, std::int32_t affixCost, WordPoint to);
     void FindRootsAt(std::string_view word, int position);
     Reading ReadingTo(int position, WordPoint point) const;
     AnalysisResult ListingForm(std::string_view word, const Reading& reading) const;

@@ -44,6 +44,15 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
+    // The first root of a compound may carry derivational suffixes of its
+    // own, a participle among them: komput-il-program-o, uz-ant-o-nom-o,
+    // lern-ej-o-konstru-o. (Only two roots in all: the search takes no third.)
+    ShapeStep{P::Derived, K::Link, N::None, P::Linked},
+    ShapeStep{P::Derived, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::Noun, K::Link, N::None, P::Linked},
+    ShapeStep{P::Noun, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::Participle, K::Link, N::None, P::Linked},
+    ShapeStep{P::Participle, K::Root, N::WithAffixes, P::Compound},
     // on, obl and op follow a numeral or a word of quantity only (du-on-o,
     // kvar-op-e, mult-obl-a); such a root is also an ordinary stem (du-a).
     ShapeStep{P::Start, K::Root, N::Quantity, P::QuantityStem},
@@ -182,15 +191,16 @@ constexpr std::array<KindByText, 24> kSuffixKinds = {{
     {"on", K::NumeralSuffix}, {"obl", K::NumeralSuffix}, {"op", K::NumeralSuffix},
 }};
 
-// Adds the affix under the kind, or raises the weight of the one already there.
+// Adds the affix under the kind, or lowers the cost of the one already there.
 void AddAffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry, MorphemeKind kind) {
+    const std::int16_t cost = AffixCostOfWeight(entry.Weight);
     for (GrammarAffix& known : affixes) {
         if (known.Text == entry.Affix && known.Kind == kind) {
-            known.Weight = std::max(known.Weight, entry.Weight);
+            known.Cost = std::min(known.Cost, cost);
             return;
         }
     }
-    affixes.push_back({entry.Affix, kind, entry.Weight});
+    affixes.push_back({entry.Affix, kind, cost});
 }
 
 void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry) {
@@ -218,6 +228,10 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
 }  // namespace
 
 std::span<const ShapeStep> ShapeTable() { return kShapeTable; }
+
+std::int16_t AffixCostOfWeight(std::int16_t weight) {
+    return static_cast<std::int16_t>(10 - std::clamp<std::int16_t>(weight, 0, 9));
+}
 
 bool IsAccepting(WordPoint point) {
     return std::find(kAccepting.begin(), kAccepting.end(), point) != kAccepting.end();

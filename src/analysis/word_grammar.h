@@ -114,15 +114,20 @@ bool IsQuantity(std::string_view root);
 // Whether a root with these usages meets the need of a root step.
 bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAffixes);
 
-// One affix as the grammar sees it: its text, its kind and its weight.
+// One affix as the grammar sees it: its text, its kind and its cost in the
+// choice among readings, 10 less its weight (0 to 9, a higher weight counts
+// as 9): a common affix costs little, one without a weight 10.
 struct GrammarAffix {
     util::RootText Text;
     MorphemeKind Kind;
-    std::int16_t Weight;
+    std::int16_t Cost;
 };
 
+// The cost of an affix of the weight.
+std::int16_t AffixCostOfWeight(std::int16_t weight);
+
 // What the grammar mode works with, built once at start-up: the affixes of
-// the table, each text once per kind it can have (the weight is the highest
+// the table, each text once per kind it can have (the cost is the lowest
 // of its lines), the suffixes before the prefixes; the linking vowels; and
 // the rows of the shape table grouped by the point they leave from.
 struct WordGrammar {

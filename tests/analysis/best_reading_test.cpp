@@ -24,16 +24,17 @@ namespace {
 
 // Roots chosen so that each word below has a wrong reading besides the right one.
 const std::vector<RootRow> kRoots = {
-    {"antaux", "before", Both}, {"ating", "reach", RootWithAffixes}, {"bon", "good", RootWithAffixes},
-    {"dek", "ten", Both}, {"du", "two", Both}, {"fork", "fork", RootWithAffixes},
-    {"franc", "French", RootWithAffixes},
-    {"frat", "brother", RootWithAffixes}, {"hund", "dog", RootWithAffixes}, {"kant", "sing", RootWithAffixes},
-    {"kat", "cat", RootWithAffixes}, {"kiu", "who", Both}, {"kol", "neck", RootWithAffixes},
-    {"koleg", "colleague", RootWithAffixes}, {"leg", "read", RootWithAffixes}, {"lern", "learn", RootWithAffixes},
-    {"mi", "I", Both}, {"nord", "north", RootWithAffixes}, {"ol", "than", RootAlone},
-    {"ord", "order", RootWithAffixes}, {"rel", "rail", RootWithAffixes}, {"star", "stand", RootWithAffixes},
-    {"sxip", "ship", RootWithAffixes}, {"tar", "tare", RootWithAffixes}, {"tie", "there", Both},
-    {"vapor", "steam", RootWithAffixes},
+    {"antaux", "before", Both},         {"ating", "reach", RootWithAffixes},    {"bon", "good", RootWithAffixes},
+    {"dek", "ten", Both},               {"du", "two", Both},                    {"fork", "fork", RootWithAffixes},
+    {"franc", "French", RootWithAffixes}, {"frat", "brother", RootWithAffixes}, {"gej", "gay", RootWithAffixes},
+    {"hund", "dog", RootWithAffixes},   {"kant", "sing", RootWithAffixes},      {"kat", "cat", RootWithAffixes},
+    {"kiu", "who", Both},               {"kol", "neck", RootWithAffixes},       {"koleg", "colleague", RootWithAffixes},
+    {"leg", "read", RootWithAffixes},   {"lern", "learn", RootWithAffixes},     {"malv", "mallow", RootWithAffixes},
+    {"mi", "I", Both},                  {"nord", "north", RootWithAffixes},     {"ol", "than", RootAlone},
+    {"ord", "order", RootWithAffixes},  {"real", "real", RootWithAffixes},      {"reg", "rule", RootWithAffixes},
+    {"rel", "rail", RootWithAffixes},   {"star", "stand", RootWithAffixes},     {"sxip", "ship", RootWithAffixes},
+    {"tar", "tare", RootWithAffixes},   {"temp", "time", RootWithAffixes},      {"tie", "there", Both},
+    {"vapor", "steam", RootWithAffixes}, {"ver", "true", RootWithAffixes},
 };
 
 // The shipped suffix file's layout in small: marks and levels as there, and
@@ -52,13 +53,13 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
         {"it", SuffixKind, AffixInner, 4, 7}, {"ig", SuffixKind, AffixInner, 4, 9},
         {"eg", SuffixKind, AffixInner, 4, egWeight},
         {"et", SuffixKind, AffixInner, 4, 7}, {"ar", SuffixKind, AffixInner, 4, 7},
-        {"ec", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
+        {"ec", SuffixKind, AffixInner, 4, 8}, {"ej", SuffixKind, AffixInner, 4, 8}, {"ist", SuffixKind, AffixInner, 4, 8}, {"on", SuffixKind, AffixInner, 4, 3},
         {"ing", SuffixKind, AffixInner, 4, 3}, {"an", SuffixKind, AffixInner, 4, 6},
-        {"i", SuffixKind, AffixInner, 4, 2},
+        {"i", SuffixKind, AffixInner, 4, 2}, {"er", SuffixKind, AffixInner, 4, 4},
         {"bo", PrefixKind, AffixInner, 1, 3},
         {"mal", PrefixKind, AffixInner, 2, 9}, {"re", PrefixKind, AffixInner, 2, reWeight},
         {"eks", PrefixKind, AffixInner, 1, 3}, {"ek", PrefixKind, AffixInner, 2, 7},
-        {"for", PrefixKind, AffixInner, 3, 6},
+        {"for", PrefixKind, AffixInner, 3, 6}, {"al", PrefixKind, AffixInner, 3, 4},
     };
     std::vector<AffixEntry> entries;
     for (const Row& row : rows) {
@@ -118,6 +119,12 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"forkanti", "for-[sing]-i", "[fork]-ant-i"},
         // Fewer morphemes: one root koleg, not kol-eg.
         {"kolegoj", "[colleague]-o-j", "[colleague]-o-j"},
+        // ... also when the shorter reading is a compound: real~temp-e, not re-al-temp-e.
+        {"realtempe", "[real~time]-e", "re-al-[time]-e"},
+        // The common affix before one letter more in a root: mal-ver-a, not malv-er-a.
+        {"malvera", "mal-[true]-a", "[mallow]-er-a"},
+        // Equal in all else, the root that begins earlier: reg-ej-o, not re-gej-o.
+        {"regejo", "[rule]-ej-o", "[rule]-ej-o"},
         // Grammatical words that take j and n themselves.
         {"kiujn", "[who]-j-n", "[who]-j-n"},
         {"min", "[I]-n", "[I]-n"},
@@ -127,6 +134,8 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // Compounds, with and without the linking vowel, and their suffixes.
         {"vaporsxipo", "[steam~ship]-o", "[steam~ship]-o"},
         {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
+        // The first root of a compound with suffixes of its own.
+        {"kantistokolego", "[sing-ist~colleague]-o", ""},
         // Regular endings, j and n.
         {"katejn", "", "[cat]-e-j-n"},
         {"katen", "[cat]-e-n", "[cat]-e-n"},
@@ -179,6 +188,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"tiej", "[there]-j"},           // nor does tie
         {"olkato", "[than~cat]-o"},      // a root that stands alone only is no compound member
         {"vaporsxip", ""},               // a compound needs its ending
+        {"hundkatsxipo", ""},            // three roots
         {"hundet", ""},                  // a derivational suffix does not end the word
         {"bokato", "bo-[cat]-o"},        // bo before a root that names no relative
         {"katono", "[cat]-on-o"},        // on after a root that is no numeral
@@ -235,9 +245,9 @@ TEST_F(GrammarModeTest, TraceShowsTheReadingsConsideredAndTheChoice) {
     trace.Close();
     EXPECT_EQ(scratch.Read("debug.log"),
               "relegi\r\n"
-              " ? re-[read]-i re'leg'i {0 3 3 17}\r\n"
-              " ? [rail]-eg-i rel'eg'i {0 3 3 16}\r\n"
-              " = re-[read]-i re'leg'i {0 3 3 17}\r\n"
+              " ? re-[read]-i re'leg'i {3 0 3 3 2}\r\n"
+              " ? [rail]-eg-i rel'eg'i {3 0 4 3 0}\r\n"
+              " = re-[read]-i re'leg'i {3 0 3 3 2}\r\n"
               "katn\r\n"
               " = (none)\r\n");
 }
@@ -297,22 +307,23 @@ struct Enumeration {
         }
         for (const ShapeStep& step : ShapeTable()) {
             if (step.From != point) continue;
-            auto next = [&](std::size_t length, std::int32_t weight, int root) {
+            auto next = [&](std::size_t length, std::int32_t affixCost, int root) {
                 ReadingCost more = cost;
                 ++more.Morphemes;
-                more.Weight -= weight;
+                more.AffixCost += affixCost;
                 if (root != 0) more.RootLetters = static_cast<std::int16_t>(more.RootLetters - static_cast<int>(length));
+                if (root != 0 && roots == 0) more.PrefixLetters = static_cast<std::int16_t>(at);
                 Walk(at + length, step.To, more, roots + root, joined + (joined.empty() ? "" : "'") + Word.substr(at, length));
             };
             if (step.Kind == MorphemeKind::Root) {
                 for (std::size_t length = 1; at + length <= Word.size() && length <= 16; ++length)
-                    if (RootFits(step.Need, Word.substr(at, length))) next(length, 0, 1);
+                    if (roots < 2 && RootFits(step.Need, Word.substr(at, length))) next(length, 0, 1);
             } else if (step.Kind == MorphemeKind::Link) {
                 if (Grammar.LinkingVowels.View().find(Word[at]) != std::string_view::npos) next(1, 0, 0);
             } else {
                 for (const GrammarAffix& affix : Grammar.Affixes)
                     if (affix.Kind == step.Kind && std::string_view(Word).substr(at).starts_with(affix.Text.View()))
-                        next(affix.Text.Size(), affix.Weight, 0);
+                        next(affix.Text.Size(), affix.Cost, 0);
             }
         }
     }

@@ -161,7 +161,7 @@ TEST(GrammarModeTest, TraceOfTheReadings) {
     ASSERT_EQ(RunMorvelin(dir.Path(), {"/p", "/d", "/imode.ini", "text.txt", "out.txt"}).ExitCode, 0);
     const std::string trace = dir.Read("debug.log");
     EXPECT_EQ(trace.substr(0, 8), "relegi\r\n");
-    EXPECT_NE(trace.find(" ? [rail]-eg-i rel'eg'i {0 3 3 "), std::string::npos) << trace;
-    EXPECT_NE(trace.find(" = re-[read]-i re'leg'i {0 3 3 "), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" ? [rail]-eg-i rel'eg'i {3 0 4 3 0}"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" = re-[read]-i re'leg'i {3 0 3 3 2}"), std::string::npos) << trace;
     EXPECT_NE(trace.find("domn\r\n = (none)\r\n"), std::string::npos) << trace;
 }
