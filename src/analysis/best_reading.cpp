@@ -121,8 +121,9 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
     ++cost.Morphemes;
     if (kind == MorphemeKind::Root) {
         if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
-        else cost.PrefixLetters = static_cast<std::int16_t>(position);
         cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
+    } else if (kind == MorphemeKind::Prefix || kind == MorphemeKind::InLawPrefix) {
+        cost.PrefixLetters = static_cast<std::int16_t>(cost.PrefixLetters + length);
     }
     cost.AffixCost += affixCost;
 
@@ -170,21 +171,28 @@ Reading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
 
 // Prefixes "a-b-", the root's translation (two joined by "~" for a compound;
 // the linking vowel is not shown) and the suffixes and ending "-c-d". The
-// suffixes of a compound's first root stay with it inside the brackets:
-// [sing-ist~colleague]-o.
+// affixes that belong to one root of a compound stay with it inside the
+// brackets: [sing-ist~colleague]-o, [self~mal-good]-a.
 AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading& reading) const {
     AnalysisResult result;
     int rootsLeft = 0;
     for (int i = 0; i < reading.PartCount; ++i)
         if (reading.Parts[static_cast<std::size_t>(i)].Kind == MorphemeKind::Root) ++rootsLeft;
+    bool secondStarted = false;  // "~" written for the second root
     for (int i = 0; i < reading.PartCount; ++i) {
         const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
         const std::string_view text = word.substr(part.Begin, part.Length);
+        const bool firstRootDone = !result.Root.Empty();
         if (part.Kind == MorphemeKind::Prefix || part.Kind == MorphemeKind::InLawPrefix) {
-            result.PrefixChain += text;
-            result.PrefixChain += '-';
+            util::Text& chain = firstRootDone ? result.Root : result.PrefixChain;
+            if (firstRootDone && !secondStarted) {
+                chain += '~';
+                secondStarted = true;
+            }
+            chain += text;
+            chain += '-';
         } else if (part.Kind == MorphemeKind::Root) {
-            if (!result.Root.Empty()) result.Root += '~';
+            if (firstRootDone && !secondStarted) result.Root += '~';
             result.Root += lookup_.LookupRoot(text, part.Usage).View();
             --rootsLeft;
         } else if (IsSuffixSide(part.Kind)) {

@@ -31,7 +31,7 @@ struct ReadingCost {
     std::int16_t Compound = 0;     // 1 for a compound
     std::int32_t AffixCost = 0;    // the sum of the affixes' costs
     std::int16_t RootLetters = 0;  // counted negatively: more is better
-    std::int16_t PrefixLetters = 0;  // the letters before the first root
+    std::int16_t PrefixLetters = 0;  // the letters in prefixes
     auto operator<=>(const ReadingCost&) const = default;
 };
 

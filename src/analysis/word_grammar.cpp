@@ -44,6 +44,12 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
+    // The second root of a compound may carry prefixes of its own:
+    // mem-kontraux-dir-a, plej-mal-mult-o.
+    ShapeStep{P::Stem, K::Prefix, N::None, P::SecondPrefixed},
+    ShapeStep{P::Linked, K::Prefix, N::None, P::SecondPrefixed},
+    ShapeStep{P::SecondPrefixed, K::Prefix, N::None, P::SecondPrefixed},
+    ShapeStep{P::SecondPrefixed, K::Root, N::WithAffixes, P::Compound},
     // The first root of a compound may carry derivational suffixes of its
     // own, a participle among them: komput-il-program-o, uz-ant-o-nom-o,
     // lern-ej-o-konstru-o. (Only two roots in all: the search takes no third.)

@@ -71,8 +71,9 @@ enum class WordPoint : std::uint8_t {
     QuantityStem,              // after a numeral or a word of quantity that takes affixes: du-, mult-
     Country,                   // after the i of a country's name: Franc-i-
     Noun,                      // after a suffix that makes a noun: lern-ej-, sxip-ar-
+    SecondPrefixed,            // after a prefix of a compound's second root: mem~mal-
 };
-inline constexpr int WordPointCount = 21;
+inline constexpr int WordPointCount = 22;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {

@@ -30,11 +30,11 @@ const std::vector<RootRow> kRoots = {
     {"hund", "dog", RootWithAffixes},   {"kant", "sing", RootWithAffixes},      {"kat", "cat", RootWithAffixes},
     {"kiu", "who", Both},               {"kol", "neck", RootWithAffixes},       {"koleg", "colleague", RootWithAffixes},
     {"leg", "read", RootWithAffixes},   {"lern", "learn", RootWithAffixes},     {"malv", "mallow", RootWithAffixes},
-    {"mi", "I", Both},                  {"nord", "north", RootWithAffixes},     {"ol", "than", RootAlone},
-    {"ord", "order", RootWithAffixes},  {"real", "real", RootWithAffixes},      {"reg", "rule", RootWithAffixes},
-    {"rel", "rail", RootWithAffixes},   {"star", "stand", RootWithAffixes},     {"sxip", "ship", RootWithAffixes},
-    {"tar", "tare", RootWithAffixes},   {"temp", "time", RootWithAffixes},      {"tie", "there", Both},
-    {"vapor", "steam", RootWithAffixes}, {"ver", "true", RootWithAffixes},
+    {"mem", "self", Both},              {"mi", "I", Both},                      {"nord", "north", RootWithAffixes},
+    {"ol", "than", RootAlone},          {"ord", "order", RootWithAffixes},      {"real", "real", RootWithAffixes},
+    {"reg", "rule", RootWithAffixes},   {"rel", "rail", RootWithAffixes},       {"star", "stand", RootWithAffixes},
+    {"sxip", "ship", RootWithAffixes},  {"tar", "tare", RootWithAffixes},       {"temp", "time", RootWithAffixes},
+    {"tie", "there", Both},             {"vapor", "steam", RootWithAffixes},    {"ver", "true", RootWithAffixes},
 };
 
 // The shipped suffix file's layout in small: marks and levels as there, and
@@ -136,6 +136,8 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
         // The first root of a compound with suffixes of its own.
         {"kantistokolego", "[sing-ist~colleague]-o", ""},
+        // ... and the second with prefixes of its own.
+        {"memmalbona", "[self~mal-good]-a", ""},
         // Regular endings, j and n.
         {"katejn", "", "[cat]-e-j-n"},
         {"katen", "[cat]-e-n", "[cat]-e-n"},
@@ -312,7 +314,8 @@ struct Enumeration {
                 ++more.Morphemes;
                 more.AffixCost += affixCost;
                 if (root != 0) more.RootLetters = static_cast<std::int16_t>(more.RootLetters - static_cast<int>(length));
-                if (root != 0 && roots == 0) more.PrefixLetters = static_cast<std::int16_t>(at);
+                if (step.Kind == MorphemeKind::Prefix || step.Kind == MorphemeKind::InLawPrefix)
+                    more.PrefixLetters = static_cast<std::int16_t>(more.PrefixLetters + static_cast<int>(length));
                 Walk(at + length, step.To, more, roots + root, joined + (joined.empty() ? "" : "'") + Word.substr(at, length));
             };
             if (step.Kind == MorphemeKind::Root) {
