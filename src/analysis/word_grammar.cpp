@@ -36,7 +36,9 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Numeral, K::Root, N::Numeral, P::WholeRoot},
     ShapeStep{P::TakesPluralAndAccusative, K::Plural, N::None, P::Plural},
     ShapeStep{P::TakesPluralAndAccusative, K::Accusative, N::None, P::Accusative},
-    ShapeStep{P::TakesAccusative, K::Accusative, N::None, P::Accusative},
+    ShapeStep{P::TakesAccusative, K::Accusative, N::None, P::AccusativeWord},
+    // Such a word with its n may begin a compound: si-n-don-o, tie-n-vetur-o.
+    ShapeStep{P::AccusativeWord, K::Root, N::WithAffixes, P::Compound},
     // One root that takes affixes, or two joined, the second after an
     // optional linking vowel. A root that stands alone only never joins.
     ShapeStep{P::Start, K::Root, N::WithAffixes, P::Stem},
@@ -142,7 +144,8 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Plural, K::Accusative, N::None, P::Accusative},
 };
 
-constexpr std::array kAccepting = {P::WholeRoot, P::Nominal, P::Adverbial, P::Closed, P::Plural, P::Accusative};
+constexpr std::array kAccepting = {P::WholeRoot, P::Nominal,    P::Adverbial,     P::Closed,
+                                   P::Plural,    P::Accusative, P::AccusativeWord};
 
 // The grammatical words that take the endings j and n without a vowel.
 constexpr std::array<std::string_view, 11> kTakePluralAndAccusative = {

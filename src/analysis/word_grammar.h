@@ -72,8 +72,9 @@ enum class WordPoint : std::uint8_t {
     Country,                   // after the i of a country's name: Franc-i-
     Noun,                      // after a suffix that makes a noun: lern-ej-, sxip-ar-
     SecondPrefixed,            // after a prefix of a compound's second root: mem~mal-
+    AccusativeWord,            // after the n of a word such as mi or tie: mi-n, si-n-
 };
-inline constexpr int WordPointCount = 22;
+inline constexpr int WordPointCount = 23;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {

@@ -32,8 +32,9 @@ const std::vector<RootRow> kRoots = {
     {"leg", "read", RootWithAffixes},   {"lern", "learn", RootWithAffixes},     {"malv", "mallow", RootWithAffixes},
     {"mem", "self", Both},              {"mi", "I", Both},                      {"nord", "north", RootWithAffixes},
     {"ol", "than", RootAlone},          {"ord", "order", RootWithAffixes},      {"real", "real", RootWithAffixes},
-    {"reg", "rule", RootWithAffixes},   {"rel", "rail", RootWithAffixes},       {"star", "stand", RootWithAffixes},
-    {"sxip", "ship", RootWithAffixes},  {"tar", "tare", RootWithAffixes},       {"temp", "time", RootWithAffixes},
+    {"reg", "rule", RootWithAffixes},   {"rel", "rail", RootWithAffixes},       {"si", "oneself", Both},
+    {"star", "stand", RootWithAffixes}, {"sxip", "ship", RootWithAffixes},      {"tar", "tare", RootWithAffixes},
+    {"temp", "time", RootWithAffixes},  {"ten", "hold", RootWithAffixes},
     {"tie", "there", Both},             {"vapor", "steam", RootWithAffixes},    {"ver", "true", RootWithAffixes},
 };
 
@@ -129,6 +130,8 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"kiujn", "[who]-j-n", "[who]-j-n"},
         {"min", "[I]-n", "[I]-n"},
         {"tien", "[there]-n", "[there]-n"},
+        // ... and may begin a compound so: si-n-ten-o.
+        {"sinteno", "[oneself-n~hold]-o", ""},
         // A root usable alone stands bare after a prefix.
         {"malantaux", "mal-[before]", "mal-[before]"},
         // Compounds, with and without the linking vowel, and their suffixes.
