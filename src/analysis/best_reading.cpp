@@ -174,29 +174,29 @@ Reading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
 // affixes that belong to one root of a compound stay with it inside the
 // brackets: [sing-ist~colleague]-o, [self~mal-good]-a.
 AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading& reading) const {
-    AnalysisResult result;
-    int rootsLeft = 0;
+    int roots = 0;
     for (int i = 0; i < reading.PartCount; ++i)
-        if (reading.Parts[static_cast<std::size_t>(i)].Kind == MorphemeKind::Root) ++rootsLeft;
-    bool secondStarted = false;  // "~" written for the second root
+        if (reading.Parts[static_cast<std::size_t>(i)].Kind == MorphemeKind::Root) ++roots;
+    AnalysisResult result;
+    int rootsSeen = 0;
+    bool joined = false;  // the "~" before the second root's part is written
     for (int i = 0; i < reading.PartCount; ++i) {
         const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
         const std::string_view text = word.substr(part.Begin, part.Length);
-        const bool firstRootDone = !result.Root.Empty();
-        if (part.Kind == MorphemeKind::Prefix || part.Kind == MorphemeKind::InLawPrefix) {
-            util::Text& chain = firstRootDone ? result.Root : result.PrefixChain;
-            if (firstRootDone && !secondStarted) {
-                chain += '~';
-                secondStarted = true;
-            }
+        const bool prefix = part.Kind == MorphemeKind::Prefix || part.Kind == MorphemeKind::InLawPrefix;
+        if (rootsSeen == 1 && !joined && (prefix || part.Kind == MorphemeKind::Root)) {
+            result.Root += '~';  // the second root's share begins
+            joined = true;
+        }
+        if (prefix) {
+            util::Text& chain = rootsSeen == 0 ? result.PrefixChain : result.Root;
             chain += text;
             chain += '-';
         } else if (part.Kind == MorphemeKind::Root) {
-            if (firstRootDone && !secondStarted) result.Root += '~';
             result.Root += lookup_.LookupRoot(text, part.Usage).View();
-            --rootsLeft;
+            ++rootsSeen;
         } else if (IsSuffixSide(part.Kind)) {
-            util::Text& chain = rootsLeft > 0 ? result.Root : result.SuffixChain;
+            util::Text& chain = rootsSeen < roots ? result.Root : result.SuffixChain;
             chain += '-';
             chain += text;
         }
