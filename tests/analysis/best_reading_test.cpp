@@ -228,6 +228,17 @@ TEST_F(GrammarModeTest, NoCompoundsLeavesOneRoot) {
     EXPECT_EQ(Grammar("vaporsxipo"), "[steam~ship]-o");
 }
 
+// A compound keeps its join when a root has no translation.
+TEST(GrammarModeListing, CompoundJoinDoesNotDependOnTheTranslation) {
+    const Roots roots({{"kat", "", RootWithAffixes}, {"sxip", "ship", RootWithAffixes}});
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
+    const AffixTable affixes = TableOf(SuffixAndPrefixEntries(8, 7));
+    const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
+    GrammarAnalyser analyser(lookup, grammar, nullptr);
+    EXPECT_EQ(Listing(analyser.AnalyseWord("katsxipo", 0, 0)), "[~ship]-o");
+    EXPECT_EQ(Listing(analyser.AnalyseWord("sxipkato", 0, 0)), "[ship~]-o");
+}
+
 TEST_F(GrammarModeTest, ReadingGivesTheMorphemes) {
     GrammarAnalyser analyser(lookup, grammar, nullptr);
     const Reading reading = analyser.Read("vaporosxipetojn");
