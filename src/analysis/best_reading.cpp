@@ -14,9 +14,10 @@ namespace morvelin::analysis {
 
 namespace {
 
+bool IsPrefix(MorphemeKind kind) { return kind == MorphemeKind::Prefix || kind == MorphemeKind::InLawPrefix; }
+
 bool IsSuffixSide(MorphemeKind kind) {
-    return kind != MorphemeKind::Prefix && kind != MorphemeKind::InLawPrefix && kind != MorphemeKind::Root &&
-           kind != MorphemeKind::Link;
+    return !IsPrefix(kind) && kind != MorphemeKind::Root && kind != MorphemeKind::Link;
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
     if (kind == MorphemeKind::Root) {
         if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
         cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
-    } else if (kind == MorphemeKind::Prefix || kind == MorphemeKind::InLawPrefix) {
+    } else if (IsPrefix(kind)) {
         cost.PrefixLetters = static_cast<std::int16_t>(cost.PrefixLetters + length);
     }
     cost.AffixCost += affixCost;
@@ -174,16 +175,14 @@ Reading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
 // affixes that belong to one root of a compound stay with it inside the
 // brackets: [sing-ist~colleague]-o, [self~mal-good]-a.
 AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading& reading) const {
-    int roots = 0;
-    for (int i = 0; i < reading.PartCount; ++i)
-        if (reading.Parts[static_cast<std::size_t>(i)].Kind == MorphemeKind::Root) ++roots;
+    const int roots = reading.Cost.Compound != 0 ? 2 : 1;
     AnalysisResult result;
     int rootsSeen = 0;
     bool joined = false;  // the "~" before the second root's part is written
     for (int i = 0; i < reading.PartCount; ++i) {
         const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
         const std::string_view text = word.substr(part.Begin, part.Length);
-        const bool prefix = part.Kind == MorphemeKind::Prefix || part.Kind == MorphemeKind::InLawPrefix;
+        const bool prefix = IsPrefix(part.Kind);
         if (rootsSeen == 1 && !joined && (prefix || part.Kind == MorphemeKind::Root)) {
             result.Root += '~';  // the second root's share begins
             joined = true;

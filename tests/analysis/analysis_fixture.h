@@ -48,6 +48,19 @@ inline morvelin::dict::AffixTable MakeAffixes(const std::vector<AffixRow>& entri
     return table;
 }
 
+// The 255-byte word "re" x 100, "et" x 27, "o" and the table of its three
+// affixes: a search that tries every reading of it takes exponential time.
+inline std::string PathologicalWord() {
+    std::string word;
+    for (int i = 0; i < 100; ++i) word += "re";
+    for (int i = 0; i < 27; ++i) word += "et";
+    return word + "o";
+}
+inline morvelin::dict::AffixTable PathologicalAffixes() {
+    using namespace morvelin::dict;
+    return MakeAffixes({{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
+}
+
 // Analyses the words in order with a trace file and returns what the file
 // holds; the results go to *results when asked for.
 inline std::string TraceOf(const morvelin::analysis::RootLookup& lookup, const morvelin::dict::AffixTable& affixes, const std::vector<std::string>& words,

@@ -281,15 +281,11 @@ TEST_F(GrammarModeTest, RepeatedWordsComeFromTheCache) {
 // each text of the word is looked up at most once, so at most 16 lookups per
 // position, however many readings the prefixes allow.
 TEST(GrammarModeBound, PathologicalWordLooksUpEachTextOnce) {
-    std::string word;
-    for (int i = 0; i < 100; ++i) word += "re";
-    for (int i = 0; i < 27; ++i) word += "et";
-    word += "o";
+    const std::string word = PathologicalWord();
     ASSERT_EQ(word.size(), 255u);
     const Roots roots({{"r", "R", Both}});
     const RootLookup lookup(roots.Dictionary, "aeo", false);
-    const AffixTable affixes = MakeAffixes(
-        {{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
+    const AffixTable affixes = PathologicalAffixes();
     const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
     GrammarAnalyser analyser(lookup, grammar, nullptr);
     EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");

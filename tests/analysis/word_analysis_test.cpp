@@ -222,17 +222,13 @@ TEST_F(DogTables, CacheStaysBounded) {
 // costs at most 3 root searches (the stem, then the one root r followed by
 // the rest with and without the linking vowel).
 TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
-    const int prefixes = 100, suffixes = 27;
-    std::string word;
-    for (int i = 0; i < prefixes; ++i) word += "re";
-    for (int i = 0; i < suffixes; ++i) word += "et";
-    word += "o";
+    const int prefixes = 100, suffixes = 27;  // the re and et of the word
+    const std::string word = PathologicalWord();
     ASSERT_EQ(word.size(), 255u);
 
     const Roots roots({{"r", "R", Both}});
     const RootLookup lookup(roots.Dictionary, "aeo", false);
-    const AffixTable affixes = MakeAffixes(
-        {{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
+    const AffixTable affixes = PathologicalAffixes();
     WordAnalyser analyser(lookup, affixes, nullptr);
     EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
 
