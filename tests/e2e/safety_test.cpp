@@ -61,6 +61,13 @@ std::string UnknownWords(int count, char tag) {
 
 constexpr char kText[] = "hundo xyzzy\r\n";
 
+// A text of the same known sentence, line after line.
+std::string Sentences(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += "Mi vidas malbonajn hundetojn kaj vaporsxipojn\r\n";
+    return text;
+}
+
 }  // namespace
 
 // The listing is refused (creation failure, then 105 at the first write or
@@ -270,9 +277,7 @@ TEST(SafetyTest, ParallelRunsLeaveOneCompleteListAndTrace) {
 TEST(SafetyTest, FileSizeLimitIsAWriteError) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
-    std::string text;
-    for (int i = 0; i < 300; ++i) text += "Mi vidas malbonajn hundetojn kaj vaporsxipojn\r\n";
-    dir.Write("text.txt", text);
+    dir.Write("text.txt", Sentences(300));
     RunOptions options;
     options.Limits = {{RLIMIT_FSIZE, 4096}};
     RunResult listing = RunMorvelinWith(dir.Path(), {"/p", "text.txt", "out.txt"}, options);
@@ -475,9 +480,7 @@ TEST(SafetyTest, DeepestWordFitsASmallStack) {
 TEST(SafetyTest, ClosedPipeEndsTheRunQuietly) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
-    std::string text;
-    for (int i = 0; i < 5000; ++i) text += "Mi vidas malbonajn hundetojn kaj vaporsxipojn\r\n";
-    dir.Write("text.txt", text);
+    dir.Write("text.txt", Sentences(5000));
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     ::close(pipeFds[0]);  // the reader is gone before the first line
