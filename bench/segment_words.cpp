@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     platform::Console console;
     platform::FileUtilities files(console);
     const dict::Configuration config = dict::ReadConfiguration(argv[1], files);
-    dict::RootDictionary roots;
+    dict::RootDictionary roots(dict::RootCapacity(config));
     dict::LoadRootDictionaries(roots, config, files, console);
     dict::AffixTable affixes;
     dict::LoadAffixDictionaries(affixes, config, files, console);

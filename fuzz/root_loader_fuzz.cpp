@@ -1,5 +1,7 @@
-// Fuzz target: the root dictionary loader, main and addition file (the input
-// is split at its first form feed).
+// Fuzz target: the root dictionary loader, main file and a second file that
+// is loaded both as the further (merged) and as the addition (inserted)
+// dictionary (the input is split at its first form feed), into a table of a
+// small capacity so that the stop when full is met too.
 #include "platform/errors.h"
 #include "dict/configuration.h"
 #include "dict/root_dictionary.h"
@@ -16,15 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFile addition(second);
     Configuration config;
     config.MainDictName = main.Path();
+    config.FurtherDictName = addition.Path();
     config.AdditionDictName = addition.Path();
     NullConsole console;
     FileUtilities files(console.Get());
-    RootDictionary dictionary;
+    RootDictionary dictionary(64);
     try {
         LoadRootDictionaries(dictionary, config, files, console.Get());
     } catch (const FatalStop&) {
         // "too long a dictionary" is an expected end
     }
-    if (dictionary.RootCount() > RootDictionary::Capacity) __builtin_trap();
+    if (dictionary.RootCount() > dictionary.Capacity()) __builtin_trap();
     return 0;
 }

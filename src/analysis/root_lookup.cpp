@@ -16,7 +16,7 @@ util::Text RootLookup::LookupRoot(std::string_view text, std::uint8_t usage) con
     dict::RootEntry key;
     key.Root = util::RootText(text);
     key.Usage = usage;
-    const std::int16_t position = dictionary_.Find(key.Root, usage);
+    const std::int32_t position = dictionary_.Find(key.Root, usage);
     if (position <= 0 || dictionary_.RootCount() == 0) return {};
     // Only the entry the search returned is compared, never its neighbours.
     const dict::RootEntry& entry = dictionary_.At(position);

@@ -17,6 +17,9 @@ namespace {
 constexpr auto kSizes = util::Cp866("Размеры словарей: ");
 constexpr auto kUnknownMode = util::Cp866("Неизвестный способ разбора analizo=");
 constexpr auto kRulesUsed = util::Cp866(", разбор по правилам (reguloj)");
+constexpr auto kUnknownCapacity = util::Cp866("Неверное число корней radikoj=");
+constexpr auto kDefaultCapacityUsed = util::Cp866(", словарь вмещает ");
+constexpr auto kRootsTail = util::Cp866(" корней");
 
 void ShowDictionarySizes(platform::Console& console, const dict::RootDictionary& roots,
                          const dict::AffixTable& affixes) {
@@ -35,7 +38,13 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
     : settings_(settings),
       files_(files),
       console_(console),
-      substitutions_(analysis::BuildSubstitutionTable(config.SubstitutionRules)) {
+      substitutions_(analysis::BuildSubstitutionTable(config.SubstitutionRules)),
+      roots_(dict::RootCapacity(config)) {
+    // A capacity that is not a number the program takes is said before the
+    // roots load, since the default limit may then stop the load.
+    if (!dict::KnowsRootCapacity(config))
+        platform::ShowWarning(console, {{kUnknownCapacity}, {config.RootCapacity, true}, {kDefaultCapacityUsed}},
+                              static_cast<std::int32_t>(dict::kDefaultRootCapacity), kRootsTail);
     dict::LoadRootDictionaries(roots_, config, files, console);
     dict::LoadAffixDictionaries(affixes_, config, files, console);
     ShowDictionarySizes(console, roots_, affixes_);

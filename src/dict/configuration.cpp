@@ -4,6 +4,7 @@
 #include "dict/configuration.h"
 
 #include <array>
+#include <cstddef>
 
 #include "platform/text_file.h"
 #include "util/ascii_case.h"
@@ -18,11 +19,13 @@ struct Setting {
 };
 
 // "substutuoj" is the key's historical spelling, still read.
-constexpr std::array<Setting, 8> kSettings = {{
+constexpr std::array<Setting, 10> kSettings = {{
     {"cxefa", &Configuration::MainDictName},
     {"prefiksoj", &Configuration::PrefixDictName},
     {"sufiksoj", &Configuration::SuffixDictName},
     {"aldono", &Configuration::AdditionDictName},
+    {"kroma", &Configuration::FurtherDictName},
+    {"radikoj", &Configuration::RootCapacity},
     {"separiloj", &Configuration::LinkingVowels},
     {"substituoj", &Configuration::SubstitutionRules},
     {"substutuoj", &Configuration::SubstitutionRules},
@@ -38,6 +41,19 @@ void ApplySetting(Configuration& config, std::string_view key, std::string_view 
     }
 }
 
+// The value of radikoj as a number from 1 to kMostRootCapacity, or 0 when it
+// is not one (empty, a sign, a blank, a letter, zero or too large). Read digit
+// by digit, so that no length of value overflows; leading zeros are allowed.
+std::size_t CapacityNumber(std::string_view value) {
+    std::size_t number = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return 0;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+        if (number > kMostRootCapacity) return 0;
+    }
+    return number;
+}
+
 }  // namespace
 
 bool UsesGrammarMode(const Configuration& config) { return util::LowerString(config.AnalysisMode) == "gramatiko"; }
@@ -45,6 +61,15 @@ bool UsesGrammarMode(const Configuration& config) { return util::LowerString(con
 bool KnowsAnalysisMode(const Configuration& config) {
     const util::Text mode = util::LowerString(config.AnalysisMode);
     return mode.Empty() || mode == "reguloj" || mode == "gramatiko";
+}
+
+bool KnowsRootCapacity(const Configuration& config) {
+    return config.RootCapacity.Empty() || CapacityNumber(config.RootCapacity) != 0;
+}
+
+std::size_t RootCapacity(const Configuration& config) {
+    const std::size_t number = CapacityNumber(config.RootCapacity);
+    return number != 0 ? number : kDefaultRootCapacity;
 }
 
 Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files) {

@@ -1,12 +1,14 @@
-// Configuration: the dictionary file names, the linking vowels of compounds
-// and the spelling substitution rules, from an optional key=value file, and
+// Configuration: the dictionary file names, the root capacity, the linking
+// vowels of compounds and the spelling substitution rules, from an optional key=value file, and
 // the folders where the dictionaries are looked for.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dict/root_dictionary.h"
 #include "platform/file_utils.h"
 #include "util/file_name.h"
 #include "util/short_string.h"
@@ -18,6 +20,8 @@ struct Configuration {
     util::Text PrefixDictName = "prefikso.dic";        // key "prefiksoj"
     util::Text SuffixDictName = "sufikso.dic";         // key "sufiksoj"
     util::Text AdditionDictName;                       // key "aldono"; empty: none
+    util::Text FurtherDictName;                        // key "kroma"; empty: none
+    util::Text RootCapacity;                           // key "radikoj"; empty: 6000
     util::Text LinkingVowels = "aeo";                  // key "separiloj"
     util::Text SubstitutionRules = "^/x&u~/ux&w/ux";   // key "substituoj" or "substutuoj", lower-cased
     util::Text AnalysisMode;                           // key "analizo": "reguloj" (or empty) or "gramatiko"
@@ -32,6 +36,13 @@ bool UsesGrammarMode(const Configuration& config);
 // Whether the value of analizo is one the program knows: empty, reguloj or
 // gramatiko, in any case.
 bool KnowsAnalysisMode(const Configuration& config);
+
+// Whether the value of radikoj is one the program takes: empty, or a whole
+// number from 1 to kMostRootCapacity written in digits alone.
+bool KnowsRootCapacity(const Configuration& config);
+// The number of roots that may load: the value of radikoj when the program
+// takes it, else kDefaultRootCapacity.
+std::size_t RootCapacity(const Configuration& config);
 
 // The defaults, then every line of the file named configName that can be
 // applied. A file that cannot be opened leaves the defaults; nothing is shown.

@@ -1,6 +1,8 @@
 // The root table: the root order, the position search over it, and storing
-// entries at the end or at their sorted place.
+// entries at the end, merged from a sorted run, or at their sorted place.
 #include "dict/root_dictionary.h"
+
+#include <utility>
 
 #include "platform/errors.h"
 #include "util/cp866.h"
@@ -33,23 +35,36 @@ bool RootDictionary::Append(const RootEntry& entry) {
 
 void RootDictionary::Insert(const RootEntry& entry) {
     StopWhenFull();
-    const std::int16_t p = Find(entry.Root, entry.Usage);
+    const std::int32_t p = Find(entry.Root, entry.Usage);
     // On an empty table the search yields 1, so that case goes to position 1 too.
     const std::size_t after = (p <= 0 || entries_.empty()) ? 0 : static_cast<std::size_t>(p);
     const RootEntry* stored = &storage_.emplace_back(entry);
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(after), stored);
 }
 
-std::int16_t RootDictionary::Find(std::string_view root, std::uint8_t usage) const {
+void RootDictionary::Merge(const std::vector<RootEntry>& sorted) {
+    StopWhenFull(sorted.size());
+    std::vector<const RootEntry*> merged;
+    merged.reserve(entries_.size() + sorted.size());
+    std::size_t old = 0;
+    for (const RootEntry& entry : sorted) {
+        while (old < entries_.size() && CompareRootEntries(*entries_[old], entry) <= 0) merged.push_back(entries_[old++]);
+        merged.push_back(&storage_.emplace_back(entry));
+    }
+    merged.insert(merged.end(), entries_.begin() + static_cast<std::ptrdiff_t>(old), entries_.end());
+    entries_ = std::move(merged);
+}
+
+std::int32_t RootDictionary::Find(std::string_view root, std::uint8_t usage) const {
     RootEntry key;
     key.Root = util::RootText(root);
     key.Usage = usage;
     const auto compare = [&](std::int32_t position) { return CompareRootEntries(At(position), key); };
-    return static_cast<std::int16_t>(util::SortedSearch(RootCount(), compare));
+    return util::SortedSearch(RootCount(), compare);
 }
 
-void RootDictionary::StopWhenFull() const {
-    if (entries_.size() >= Capacity) platform::FatalError(kDictionaryTooLong);
+void RootDictionary::StopWhenFull(std::size_t adding) const {
+    if (adding > capacity_ - entries_.size()) platform::FatalError(kDictionaryTooLong);
 }
 
 }  // namespace morvelin::dict

@@ -1,7 +1,9 @@
 // The root dictionary: every root the analysis knows, with its translation
 // and usage bits, in one table ordered by CompareRootEntries. Entries are
 // appended in file order (the table notes the first one that breaks the
-// order) or inserted at their sorted place; the table holds at most 6000.
+// order), merged from a sorted file in one pass, or inserted at their sorted
+// place; the table holds at most its capacity, 6000 unless the configuration
+// sets another.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,12 @@
 #include "util/short_string.h"
 
 namespace morvelin::dict {
+
+// The number of roots the table holds unless the configuration says
+// otherwise (key radikoj), and the most it may be set to: start-up stays
+// quick and the table a few megabytes even then.
+inline constexpr std::size_t kDefaultRootCapacity = 6000;
+inline constexpr std::size_t kMostRootCapacity = 50000;
 
 // Usage bits of a root.
 enum RootUsage : std::uint8_t {
@@ -32,39 +40,43 @@ int CompareRootEntries(const RootEntry& a, const RootEntry& b);
 
 class RootDictionary {
 public:
-#ifdef MORVELIN_MEASURE_ROOT_CAPACITY
-    static constexpr std::size_t Capacity = MORVELIN_MEASURE_ROOT_CAPACITY;  // measurement-only builds
-#else
-    static constexpr std::size_t Capacity = 6000;
-#endif
-
-    RootDictionary() = default;
+    // A table of at most capacity entries; the records are allocated as they
+    // come, so a large capacity costs nothing until it is used.
+    explicit RootDictionary(std::size_t capacity = kDefaultRootCapacity) : capacity_(capacity) {}
     RootDictionary(RootDictionary&&) = default;  // the records stay where they are
     RootDictionary& operator=(RootDictionary&&) = default;
     RootDictionary(const RootDictionary&) = delete;
     RootDictionary& operator=(const RootDictionary&) = delete;
 
-    // Entries stored.
-    std::uint16_t RootCount() const { return static_cast<std::uint16_t>(entries_.size()); }
+    // Entries stored, and the most that may be stored.
+    std::int32_t RootCount() const { return static_cast<std::int32_t>(entries_.size()); }
+    std::size_t Capacity() const { return capacity_; }
     // Positions count from 1.
     const RootEntry& At(int position) const { return *entries_[static_cast<std::size_t>(position - 1)]; }
 
-    // Stores the entry after the last one; a 6001st entry stops the run with
-    // "Слишком длинный словарь". True only for the first entry in the life of
+    // Stores the entry after the last one; an entry past the capacity stops
+    // the run with "Слишком длинный словарь". True only for the first entry in the life of
     // the table that sorts before its predecessor: the caller shows
     // the order warning then, once.
     bool Append(const RootEntry& entry);
     // Stores the entry right after the position Find gives for it (first on
     // an empty table or before every entry); stops the run when full.
     void Insert(const RootEntry& entry);
+    // Merges entries sorted by root, then usage, into the table in one pass:
+    // each goes after the table's entries that sort before it or equal it, so
+    // an entry for a root already present follows it, as Insert places it.
+    // Stops the run when they do not all fit.
+    void Merge(const std::vector<RootEntry>& sorted);
     // The binary search over the table for the first 16 characters of the root with
     // the usage: a position whose entry equals the key, else the last entry
     // before it (0 when none; 1 on an empty table).
-    std::int16_t Find(std::string_view root, std::uint8_t usage) const;
+    std::int32_t Find(std::string_view root, std::uint8_t usage) const;
+    // Stops the run with "Слишком длинный словарь" when adding that many
+    // entries would pass the capacity.
+    void StopWhenFull(std::size_t adding = 1) const;
 
 private:
-    void StopWhenFull() const;
-
+    std::size_t capacity_;
     std::vector<const RootEntry*> entries_;  // the order of the table
     std::deque<RootEntry> storage_;          // the records, never moved or freed
     bool orderBroken_ = false;

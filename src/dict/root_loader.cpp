@@ -1,7 +1,9 @@
 // Reading root dictionary files line by line into the root table.
 #include "dict/root_loader.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -21,10 +23,12 @@ constexpr auto kCharacters = util::Cp866(" символов!");
 constexpr auto kOrderBrokenIn = util::Cp866("Алфавитный порядок в словаре ");
 constexpr auto kBrokenAfterWord = util::Cp866(" нарушен после слова \"");
 constexpr auto kSomeNotFound = util::Cp866("\"\r\nНекоторые слова не будут найдены!");
+constexpr auto kSortedOnLoad = util::Cp866("\"\r\nСловарь упорядочен при загрузке.");
 
 // How LoadRootFile stores its entries: appended in file order (the main
-// dictionary) or inserted at the sorted place (the addition dictionary).
-enum class RootLoadMode { Append, Insert };
+// dictionary), merged in one pass once the whole file is read (the further
+// dictionary), or inserted at the sorted place (the addition dictionary).
+enum class RootLoadMode { Append, Merge, Insert };
 
 // What the loading steps work on: the table, the main dictionary's name
 // (shown in the order warning), the file services and the console that shows
@@ -84,17 +88,51 @@ void AppendRootEntry(RootLoader& loader, const RootEntry& entry) {
                           -1, {});
 }
 
-// Reads one open dictionary file and stores each of its entries.
-void LoadRootFile(RootLoader& loader, platform::TextFile& file, RootLoadMode mode) {
+// The root order as a strict order (root, then usage value): a run sorted by
+// it is also in the table's order, where usages that share a bit are equal.
+bool RootAndUsageBefore(const RootEntry& a, const RootEntry& b) {
+    const int byText = util::CompareBytes(a.Root, b.Root);
+    return byText != 0 ? byText < 0 : a.Usage < b.Usage;
+}
+
+// The further dictionary's entries, read whole, join the table in one merge.
+// A file out of order is said once, naming the entry before the first place,
+// and sorted (equal entries keep their file order), so that all its roots
+// are found all the same.
+void MergeRootEntries(RootLoader& loader, std::vector<RootEntry>& entries, std::string_view fileName) {
+    const auto broken = std::is_sorted_until(entries.begin(), entries.end(), RootAndUsageBefore);
+    if (broken != entries.end()) {
+        platform::ShowWarning(loader.Screen,
+                              {{kOrderBrokenIn}, {fileName, true}, {kBrokenAfterWord}, {(broken - 1)->Root, true},
+                               {kSortedOnLoad}},
+                              -1, {});
+        std::stable_sort(entries.begin(), entries.end(), RootAndUsageBefore);
+    }
+    loader.Dictionary.Merge(entries);
+}
+
+// Reads one open dictionary file and stores each of its entries. A further
+// dictionary is held until its end; the entry line past the table's capacity
+// stops the run there, as it would when appended.
+void LoadRootFile(RootLoader& loader, platform::TextFile& file, RootLoadMode mode, std::string_view fileName = {}) {
+    RootDictionary& dictionary = loader.Dictionary;
+    std::vector<RootEntry> held;
     util::Text line;
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
         if (line.StartsWith("#")) continue;
         RootEntry entry = ParseEntryLine(line, loader.Screen);
-        if (mode == RootLoadMode::Append) AppendRootEntry(loader, entry);
-        else loader.Dictionary.Insert(entry);
+        if (mode == RootLoadMode::Append) {
+            AppendRootEntry(loader, entry);
+        } else if (mode == RootLoadMode::Insert) {
+            dictionary.Insert(entry);
+        } else {
+            dictionary.StopWhenFull(held.size() + 1);
+            held.push_back(entry);
+        }
     }
     file.Close();
+    if (mode == RootLoadMode::Merge) MergeRootEntries(loader, held, fileName);
 }
 
 }  // namespace
@@ -110,6 +148,12 @@ void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& confi
     platform::TextFile mainFile;
     files.OpenTextOrFail(mainFile, platform::FindFile(config.MainDictName, config.SearchFolders));
     LoadRootFile(loader, mainFile, RootLoadMode::Append);
+    // The further dictionary, like the main one, must open when it is named.
+    if (!config.FurtherDictName.Empty()) {
+        platform::TextFile further;
+        files.OpenTextOrFail(further, platform::FindFile(config.FurtherDictName, config.SearchFolders));
+        LoadRootFile(loader, further, RootLoadMode::Merge, config.FurtherDictName);
+    }
     if (config.AdditionDictName.Empty()) return;
     // The addition is optional: a file that does not open is skipped. It is
     // opened once, so a FIFO or a device is read, not probed.

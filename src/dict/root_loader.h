@@ -1,6 +1,6 @@
 // Loading the root dictionary files: the main file is appended in file order
-// (with a one-time order warning), the addition file inserted entry by entry
-// at its sorted place. Entry lines are taken apart into root, usage mark and
+// (with a one-time order warning), the further file merged in one pass, the
+// addition file inserted entry by entry at its sorted place. Entry lines are taken apart into root, usage mark and
 // translation; over-long parts are reported before they are cut.
 #pragma once
 
@@ -13,10 +13,11 @@
 
 namespace morvelin::dict {
 
-// Loads the main dictionary, then the addition dictionary when one is
-// configured and exists; relative names are looked for in the
-// configuration's search folders. Warnings go to the console; a dictionary that cannot
-// be opened and a 6001st entry stop the run.
+// Loads the main dictionary, then the further dictionary when one is
+// configured, then the addition dictionary when one is configured and
+// exists; relative names are looked for in the configuration's search
+// folders. Warnings go to the console; a main or further dictionary that
+// cannot be opened and an entry past the table's capacity stop the run.
 void LoadRootDictionaries(RootDictionary& dictionary, const Configuration& config, platform::FileUtilities& files,
                           platform::Console& console);
 

@@ -30,6 +30,8 @@ void ExpectConfiguration(const Configuration& actual, const Configuration& expec
     EXPECT_EQ(actual.PrefixDictName.Str(), expected.PrefixDictName.Str()) << file;
     EXPECT_EQ(actual.SuffixDictName.Str(), expected.SuffixDictName.Str()) << file;
     EXPECT_EQ(actual.AdditionDictName.Str(), expected.AdditionDictName.Str()) << file;
+    EXPECT_EQ(actual.FurtherDictName.Str(), expected.FurtherDictName.Str()) << file;
+    EXPECT_EQ(actual.RootCapacity.Str(), expected.RootCapacity.Str()) << file;
     EXPECT_EQ(actual.LinkingVowels.Str(), expected.LinkingVowels.Str()) << file;
     EXPECT_EQ(actual.SubstitutionRules.Str(), expected.SubstitutionRules.Str()) << file;
     EXPECT_EQ(actual.AnalysisMode.Str(), expected.AnalysisMode.Str()) << file;
@@ -48,6 +50,8 @@ TEST_F(ConfigurationTest, Defaults) {
     EXPECT_EQ(defaults.PrefixDictName, "prefikso.dic");
     EXPECT_EQ(defaults.SuffixDictName, "sufikso.dic");
     EXPECT_EQ(defaults.AdditionDictName, "");
+    EXPECT_EQ(defaults.FurtherDictName, "");
+    EXPECT_EQ(defaults.RootCapacity, "");
     EXPECT_EQ(defaults.LinkingVowels, "aeo");
     EXPECT_EQ(defaults.SubstitutionRules, "^/x&u~/ux&w/ux");
     EXPECT_EQ(defaults.AnalysisMode, "");
@@ -76,6 +80,8 @@ TEST_F(ConfigurationTest, Lines) {
              {&Configuration::AdditionDictName, "Extra.Dic"},
              {&Configuration::PrefixDictName, "p=q"},       // further "=" belong to the value
              {&Configuration::SuffixDictName, "S.DIC"}}},   // a last line without line end
+        {"KROMA=Kroma.dic\r\nradikoj=20000\r\n",
+         {{&Configuration::FurtherDictName, "Kroma.dic"}, {&Configuration::RootCapacity, "20000"}}},
         {"substitutoj=x\r\ncxefaa=x\r\n#cxefa=x\r\n", {}},  // unknown keys
         {"cxefa=a.dic\x1a\r\ncxefa=b.dic\r\n", {{&Configuration::MainDictName, "a.dic"}}},  // Ctrl-Z ends it
         {"cxefa=" + std::string(300, 'n') + "\r\nsufiksoj=s\r\n",
@@ -104,6 +110,30 @@ TEST_F(ConfigurationTest, AnalysisMode) {
         dir.Write("morvelin.ini", file);
         EXPECT_EQ(UsesGrammarMode(ReadConfiguration(dir.File("morvelin.ini"), files)), grammar) << file;
     }
+}
+
+// radikoj takes a whole number of 1 to 50000 in digits alone; without it, or
+// with any other value (which start-up shows as a warning), 6000 roots.
+TEST_F(ConfigurationTest, RootCapacity) {
+    struct CapacityCase {
+        std::string value;
+        bool known;
+        std::size_t capacity;
+    };
+    const std::vector<CapacityCase> cases = {
+        {"", true, 6000},         {"20000", true, 20000},   {"1", true, 1},
+        {"50000", true, 50000},   {"007000", true, 7000},   {"50001", false, 6000},
+        {"0", false, 6000},       {"-100", false, 6000},    {"+100", false, 6000},
+        {" 100", false, 6000},    {"100 ", false, 6000},    {"1e4", false, 6000},
+        {"zehn", false, 6000},    {std::string(40, '9'), false, 6000},
+    };
+    for (const CapacityCase& c : cases) {
+        dir.Write("morvelin.ini", "radikoj=" + c.value + "\r\n");
+        const Configuration config = ReadConfiguration(dir.File("morvelin.ini"), files);
+        EXPECT_EQ(KnowsRootCapacity(config), c.known) << c.value;
+        EXPECT_EQ(RootCapacity(config), c.capacity) << c.value;
+    }
+    EXPECT_EQ(RootCapacity(ReadConfiguration(dir.File("absent.ini"), files)), 6000u);
 }
 
 TEST_F(ConfigurationTest, EmptyNameReadsStandardInput) {

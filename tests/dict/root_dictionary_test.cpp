@@ -254,6 +254,69 @@ TEST_F(RootDictionaryTest, SixThousandEntriesAtMost) {
     EXPECT_EQ(shared.RootCount(), 6000);
 }
 
+// A larger capacity lets that many entries load, main, further and addition
+// together; the next entry line stops the run as the 6001st does.
+TEST_F(RootDictionaryTest, CapacityOfTheTable) {
+    dir.Write("main.dic", Roots(0, 5000));
+    dir.Write("further.dic", Roots(5000, 2000));
+    dir.Write("extra.dic", Roots(9000, 500));
+    config.MainDictName = dir.File("main.dic");
+    config.FurtherDictName = dir.File("further.dic");
+    config.AdditionDictName = dir.File("extra.dic");
+    RootDictionary large(7500);
+    LoadRootDictionaries(large, config, files, console);
+    EXPECT_EQ(large.RootCount(), 7500);
+    EXPECT_EQ(large.At(7500).Root, "r09499");
+    EXPECT_EQ(console.Bytes(), "");
+
+    for (const auto& [file, lines] : {std::pair{"main.dic", Roots(0, 5001)}, std::pair{"further.dic", Roots(5000, 2001)},
+                                      std::pair{"extra.dic", Roots(9000, 501)}}) {
+        dir.Write("main.dic", Roots(0, 5000));
+        dir.Write("further.dic", Roots(5000, 2000));
+        dir.Write("extra.dic", Roots(9000, 500));
+        dir.Write(file, lines + "# a comment\r\n");
+        RootDictionary full(7500);
+        EXPECT_EQ(FatalMessage([&] { LoadRootDictionaries(full, config, files, console); }),
+                  std::string(kTooLong.View()))
+            << file;
+    }
+}
+
+// The further dictionary merges into the main one in one pass: each entry
+// after the main entries that sort before it or equal it, so that an entry
+// of a root the main dictionary has follows that root's entry, and the
+// addition is inserted among both.
+TEST_F(RootDictionaryTest, FurtherDictionaryMergesIntoTheMainOne) {
+    dir.Write("further.dic", "# header\r\nb x\r\ntag. alone\r\ntag: nouns\r\nzz last\r\n");
+    config.FurtherDictName = dir.File("further.dic");
+    Load("a 1\r\ntag day\r\ntag. alone-main\r\nz 2\r\n", "c extra\r\n");
+    const std::vector<Expected> merged = {
+        {"a", "1", 1},          {"b", "x", 1},     {"c", "extra", 1},     {"tag", "day", 1}, {"tag", "alone-main", 2},
+        {"tag", "alone", 2},    {"tag", "nouns", 3}, {"z", "2", 1},       {"zz", "last", 1}};
+    EXPECT_EQ(Entries(), merged);
+    EXPECT_EQ(console.Bytes(), "");
+}
+
+// An unsorted further file is said once, naming the entry before the first
+// place out of order, and loads sorted, so that all its roots are found.
+TEST_F(RootDictionaryTest, UnsortedFurtherDictionaryIsSortedWithAWarning) {
+    dir.Write("further.dic", "d 1\r\nb 2\r\nc 3\r\na 4\r\nb. 5\r\nb 6\r\n");
+    config.FurtherDictName = dir.File("further.dic");
+    Load("c main\r\n");
+    const std::vector<Expected> expected = {{"a", "4", 1}, {"b", "2", 1},    {"b", "6", 1},
+                                            {"b", "5", 2}, {"c", "main", 1}, {"c", "3", 1}, {"d", "1", 1}};
+    EXPECT_EQ(Entries(), expected);
+    static constexpr auto kSorted = Cp866("\"\r\nСловарь упорядочен при загрузке.");
+    EXPECT_EQ(console.Bytes(), WarningLine(std::string(kOrderBroken.View()) + config.FurtherDictName.Str() +
+                                           std::string(kAfterWord.View()) + "d" + std::string(kSorted.View())));
+
+    // A further dictionary that cannot be opened stops the run, as the main one does.
+    Reset();
+    config.FurtherDictName = dir.File("absent.dic");
+    EXPECT_EQ(FatalMessage([&] { LoadRootDictionaries(dictionary, config, files, console); }),
+              std::string(kCannotOpen.View()) + dir.File("absent.dic") + "\"");
+}
+
 TEST(FirstPosOfAnyTest, FirstOfTheSet) {
     EXPECT_EQ(FirstPosOfAny(" \t", "ab\tc d"), 3);
     EXPECT_EQ(FirstPosOfAny(" \t", "ab c\td"), 3);

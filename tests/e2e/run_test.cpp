@@ -161,6 +161,41 @@ TEST(RunTest, CapacityErrors) {
     EXPECT_EQ(a.Err, std::string(kBanner) + ErrorLine(kTooMany.View()));
 }
 
+// The key radikoj raises the root limit: a main and a further dictionary of
+// 7000 roots together load, one more stops the run as the 6001st does without
+// the key; a value the program does not take is said, and 6000 stands.
+TEST(RunTest, RootCapacityFromTheConfiguration) {
+    ScratchDir dir;
+    auto roots = [](int from, int count) {  // r, then the number in letters
+        std::string lines;
+        for (int i = from; i < from + count; ++i)
+            lines += std::string{'r', char('a' + i / 676), char('a' + i / 26 % 26), char('a' + i % 26)} + " x\r\n";
+        return lines;
+    };
+    dir.Write("cxefa.dic", roots(0, 4000));
+    dir.Write("kroma.dic", roots(4000, 3000));
+    dir.Write("sufikso.dic", CrLf({"o."}));
+    dir.Write("prefikso.dic", "");
+    dir.Write("text.txt", CrLf({"rkjfo"}));  // rkjf: the last root, 6999
+    dir.Write("big.ini", CrLf({"radikoj=7000", "kroma=kroma.dic"}));
+    RunResult r = RunMorvelin(dir.Path(), {"/ibig.ini", "/1/a/p", "text.txt"});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, CrLf({"[x]-o"}));
+    EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("7000/0/1") + "1 / 0 (0) / 1\r\n");
+
+    static constexpr auto kTooLong = Cp866("Слишком длинный словарь");
+    dir.Write("kroma.dic", roots(4000, 3001));
+    r = RunMorvelin(dir.Path(), {"/ibig.ini", "/p", "text.txt"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, std::string(kBanner) + ErrorLine(kTooLong.View()));
+
+    static constexpr auto kBadValue = Cp866("Неверное число корней radikoj=7 000, словарь вмещает 6000 корней");
+    dir.Write("big.ini", CrLf({"radikoj=7 000", "kroma=kroma.dic"}));
+    r = RunMorvelin(dir.Path(), {"/ibig.ini", "/p", "text.txt"});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, std::string(kBanner) + WarningLine(kBadValue.View()) + ErrorLine(kTooLong.View()));
+}
+
 TEST(RunTest, ConfigurationFileRenamesDictionaries) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
