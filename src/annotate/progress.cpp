@@ -5,13 +5,11 @@
 
 #include <utility>
 
-#include "util/cp866.h"
 
 namespace morvelin::annotate {
 
 namespace {
 
-constexpr auto kLabel = util::Cp866("Сделано: ");
 constexpr std::size_t PercentWidth = 3;
 
 // The percentage right-aligned in three characters, then "%".
@@ -26,7 +24,7 @@ std::string PercentText(std::int64_t done, std::int64_t total) {
 
 void Progress::ProgressStart() {
     if (!show_) return;
-    console_.Write(kLabel);
+    console_.Write(console_.Text(platform::Msg::Progress));
     shown_.clear();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line parsing and the help text.
 #include "app/command_line.h"
 
@@ -7,16 +8,12 @@
 #include "platform/file_utils.h"
 #include "platform/text_file.h"
 #include "util/ascii_case.h"
-#include "util/cp866.h"
 #include "util/utf8.h"
 
 namespace morvelin::app {
 
 namespace {
 
-constexpr auto kTooManyNames = util::Cp866("Слишком много имен файлов");
-constexpr auto kUnknownSwitch = util::Cp866("Неизвестный ключ /");
-constexpr auto kConsoleInput = util::Cp866("Ввод из стандартного канала. Нажмите <Ctrl-D> для выхода");
 
 // Switch runs begin with "/", and so do absolute paths on this system. An
 // argument is taken as a file name when it holds a second "/" and what stands
@@ -28,7 +25,50 @@ bool IsAbsoluteFileName(const std::string& arg) {
     return platform::IsDirectory(std::string_view(arg).substr(0, last));
 }
 
-[[noreturn]] void UnknownSwitch(std::string_view rest) { platform::FatalError(kUnknownSwitch, rest, {}); }
+// The options of the Unix kind, beside the DOS switches: each with its
+// name as typed ("--name" or "-x"), whether it takes a value (written
+// "--name=VALUE"), and what it sets. A value that the option does not accept
+// makes Apply return false.
+enum class OptionValue { None, Required };
+
+struct Option {
+    std::string_view Name;
+    OptionValue Value;
+    bool (*Apply)(RunSettings& settings, std::string_view value);
+};
+
+constexpr Option kOptions[] = {
+    {"--help", OptionValue::None,
+     [](RunSettings& s, std::string_view) { return s.HelpRequested = s.HelpOnStandardOutput = true; }},
+    {"-h", OptionValue::None,
+     [](RunSettings& s, std::string_view) { return s.HelpRequested = s.HelpOnStandardOutput = true; }},
+    {"--version", OptionValue::None, [](RunSettings& s, std::string_view) { return s.VersionRequested = true; }},
+    {"--lang", OptionValue::Required,
+     [](RunSettings& s, std::string_view value) {
+         if (value == "ru") s.GlossLanguage = platform::Language::Russian;
+         else if (value == "en") s.GlossLanguage = platform::Language::English;
+         else return false;
+         return true;
+     }},
+};
+
+// The option that the argument names: "--name" for one without a value,
+// "--name=VALUE" for one with; none for anything else.
+const Option* FindOption(std::string_view arg) {
+    for (const Option& option : kOptions) {
+        if (!arg.starts_with(option.Name)) continue;
+        const std::string_view rest = arg.substr(option.Name.size());
+        if (option.Value == OptionValue::None ? rest.empty() : rest.starts_with('=')) return &option;
+    }
+    return nullptr;
+}
+
+void ApplyOption(const Option& option, std::string_view arg, RunSettings& settings) {
+    const std::string_view value = option.Value == OptionValue::None ? std::string_view{} : arg.substr(option.Name.size() + 1);
+    if (!option.Apply(settings, value)) platform::FatalError(platform::Msg::InvalidValue, arg, platform::Msg::Quote);
+}
+
+[[noreturn]] void UnknownSwitch(std::string_view rest) { platform::FatalError(platform::Msg::UnknownSwitch, rest, platform::Msg::None); }
 
 // One argument that begins with "/": the switches stand at every second
 // character, the one between two switches being skipped unseen.
@@ -74,11 +114,8 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
 RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Console& console) {
     RunSettings settings;
     for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            settings.HelpRequested = true;
-            settings.HelpOnStandardOutput = true;
-        } else if (arg == "--version") {
-            settings.VersionRequested = true;
+        if (const Option* option = FindOption(arg); option != nullptr) {
+            ApplyOption(*option, arg, settings);
         } else if (!arg.empty() && arg[0] == '/' && !IsAbsoluteFileName(arg)) {
             ApplySwitchRun(arg, settings);
         } else if (settings.InputName.Empty()) {
@@ -86,7 +123,7 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Con
         } else if (settings.OutputName.Empty()) {
             settings.OutputName = arg;
         } else {
-            platform::FatalError(kTooManyNames);
+            platform::FatalError(platform::Msg::TooManyNames);
         }
     }
     if (platform::IsStandardStreamName(settings.InputName) || platform::IsStandardStreamName(settings.OutputName))
@@ -97,29 +134,13 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Con
     const bool consoleInput = platform::IsStandardStreamName(settings.InputName) && platform::StandardInputIsTerminal();
     if (consoleInput && !settings.HelpRequested && !settings.VersionRequested) {
         settings.NoSourceLines = true;
-        console.WriteLine(kConsoleInput);
+        console.WriteLine(console.Text(platform::Msg::ConsoleInput));
     }
     if (settings.NoSourceLines) settings.BlankLines = false;
     return settings;
 }
 
-void ShowHelp(platform::Console& console) {
-    static constexpr auto kHelp = util::Cp866(
-        "Значения ключей:"
-        "\r\n /1 - без исходного текста"
-        "\r\n /a - без выравнивания слов"
-        "\r\n /c - без разбора составных слов"
-        "\r\n /l - без разрезания длинных строк"
-        "\r\n /i<файл> - файл инициализации"
-        "\r\n /u - вывод нераспознанных слов"
-        "\r\n /d - отладочный вывод"
-        "\r\n /p - без указателя прогресса"
-        "\r\n /m<c> - пометка неизвестных слов"
-        "\r\n /s - без \"интеллектуальной замены\""
-        "\r\n /x - не разделять пустыми строками"
-        "\r\n /h или /? - вывод данного сообщения");
-    console.WriteLine(kHelp);
-}
+void ShowHelp(platform::Console& console) { console.WriteLine(console.Text(platform::Msg::Help)); }
 
 void ShowVersion(platform::Console& console) { console.WriteLine("Morvelin " MORVELIN_VERSION); }
 

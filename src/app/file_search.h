@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a run finds its configuration and its dictionaries when it is not in
 // the folder that holds them: the current directory first (so a directory
 // with its own files behaves as it always did), then the user's
@@ -16,10 +17,13 @@
 namespace morvelin::app {
 
 // The configuration file to read: the /i name as given; otherwise the first
-// morvelin.ini that exists in the current directory, the user's
-// configuration folder and the data folder; morvelin.ini in the current
-// directory when there is none (the defaults then stand).
-util::FileName FindConfiguration(const RunSettings& settings, const platform::Locations& where);
+// morvelin.ini that exists in the current directory and the user's
+// configuration folder; otherwise the data folder's own configuration of the
+// gloss language (--lang, else the console's): its en.ini for English when
+// it has one, its morvelin.ini; morvelin.ini in the current directory when
+// there is none (the defaults then stand).
+util::FileName FindConfiguration(const RunSettings& settings, const platform::Locations& where,
+                                 platform::Language consoleLanguage);
 
 // The folders for the dictionaries' relative names, in order: the current
 // directory, the folder of the configuration file when it exists as a file,

@@ -12,7 +12,6 @@
 #include "platform/errors.h"
 #include "platform/io_error.h"
 #include "platform/process.h"
-#include "util/cp866.h"
 
 using morvelin::platform::Console;
 using morvelin::platform::FatalStop;
@@ -50,8 +49,7 @@ int main(int argc, char** argv) {
         morvelin::platform::ShowFatalError(console, stop);
         return 1;
     } catch (const std::bad_alloc&) {
-        static constexpr auto kOutOfMemory = morvelin::util::Cp866("Не хватает памяти");
-        morvelin::platform::ShowFatalError(console, kOutOfMemory);
+        morvelin::platform::ShowFatalError(console, FatalStop{morvelin::platform::Msg::OutOfMemory, {}, {}});
         return 1;
     } catch (const IoStop& stop) {
         console.Flush();

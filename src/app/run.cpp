@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run from the banner to the end of shutdown.
 #include "app/run.h"
 
@@ -16,9 +17,10 @@ constexpr auto kBanner = "Morvelin, v." MORVELIN_VERSION ", 2002";
 
 // The configuration file found for the run, read, with the folders in which
 // its dictionaries are looked for.
-dict::Configuration FindAndReadConfiguration(const RunSettings& settings, platform::FileUtilities& files) {
+dict::Configuration FindAndReadConfiguration(const RunSettings& settings, platform::FileUtilities& files,
+                                             platform::Language consoleLanguage) {
     const platform::Locations where = platform::LocationsFromEnvironment();
-    const util::FileName configName = FindConfiguration(settings, where);
+    const util::FileName configName = FindConfiguration(settings, where, consoleLanguage);
     dict::Configuration config = dict::ReadConfiguration(configName, files);
     config.SearchFolders = DictionaryFolders(configName, where);
     return config;
@@ -45,7 +47,7 @@ int RunMorvelin(platform::Console& console, const std::vector<std::string>& args
         ShowVersion(out);
         return 0;
     }
-    const dict::Configuration config = FindAndReadConfiguration(settings, files);
+    const dict::Configuration config = FindAndReadConfiguration(settings, files, console.Lang());
     Run run(settings, config, files, console);
     run.AnnotateAndShutDown();
     return 0;

@@ -4,7 +4,10 @@
 // shutdown.
 #pragma once
 
+#include <optional>
+
 #include "annotate/annotate_settings.h"
+#include "platform/messages.h"
 #include "util/file_name.h"
 #include "util/short_string.h"
 
@@ -20,6 +23,9 @@ struct RunSettings : annotate::AnnotateSettings {
     bool HelpRequested = false;      // /h, /?, --help, -h
     bool HelpOnStandardOutput = false;  // --help, -h
     bool VersionRequested = false;   // --version
+    // --lang: the gloss set of the data folder's own configuration; none:
+    // the console's language.
+    std::optional<platform::Language> GlossLanguage;
 };
 
 }  // namespace morvelin::app

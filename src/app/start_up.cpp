@@ -8,22 +8,15 @@
 #include "dict/affix_loader.h"
 #include "dict/root_loader.h"
 #include "platform/errors.h"
-#include "util/cp866.h"
 
 namespace morvelin::app {
 
 namespace {
 
-constexpr auto kSizes = util::Cp866("Размеры словарей: ");
-constexpr auto kUnknownMode = util::Cp866("Неизвестный способ разбора analizo=");
-constexpr auto kRulesUsed = util::Cp866(", разбор по правилам (reguloj)");
-constexpr auto kUnknownCapacity = util::Cp866("Неверное число корней radikoj=");
-constexpr auto kDefaultCapacityUsed = util::Cp866(", словарь вмещает ");
-constexpr auto kRootsTail = util::Cp866(" корней");
 
 void ShowDictionarySizes(platform::Console& console, const dict::RootDictionary& roots,
                          const dict::AffixTable& affixes) {
-    console.Write(kSizes);
+    console.Write(console.Text(platform::Msg::DictionarySizes));
     console.WriteNumber(roots.RootCount());
     console.Write("/");
     console.WriteNumber(affixes.PrefixCount());
@@ -43,8 +36,9 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
     // A capacity that is not a number the program takes is said before the
     // roots load, since the default limit may then stop the load.
     if (!dict::KnowsRootCapacity(config))
-        platform::ShowWarning(console, {{kUnknownCapacity}, {config.RootCapacity, true}, {kDefaultCapacityUsed}},
-                              static_cast<std::int32_t>(dict::kDefaultRootCapacity), kRootsTail);
+        platform::ShowWarning(console, {{console.Text(platform::Msg::UnknownCapacity)}, {config.RootCapacity, true},
+                               {console.Text(platform::Msg::DefaultCapacityUsed)}},
+                              static_cast<std::int32_t>(dict::kDefaultRootCapacity), console.Text(platform::Msg::RootsTail));
     dict::LoadRootDictionaries(roots_, config, files, console);
     dict::LoadAffixDictionaries(affixes_, config, files, console);
     ShowDictionarySizes(console, roots_, affixes_);
@@ -60,7 +54,7 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
     // A misspelt mode is said, not silently taken for the rules' search; the
     // value is shown as the configuration file has it.
     if (!dict::KnowsAnalysisMode(config))
-        platform::ShowWarning(console, {{kUnknownMode}, {config.AnalysisMode, true}, {kRulesUsed}}, -1, {});
+        platform::ShowWarning(console, {{console.Text(platform::Msg::UnknownMode)}, {config.AnalysisMode, true}, {console.Text(platform::Msg::RulesSearchUsed)}}, -1, {});
     if (dict::UsesGrammarMode(config)) {
         grammar_ = analysis::BuildWordGrammar(affixes_, config.LinkingVowels);
         analyser_ = std::make_unique<analysis::GrammarAnalyser>(*lookup_, grammar_, trace);

@@ -4,15 +4,12 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "util/blanks.h"
-#include "util/cp866.h"
 #include "util/letters.h"
 #include "util/utf8.h"
 
 namespace morvelin::dict {
 
 namespace {
-
-constexpr auto kOldSuffixFormat = util::Cp866("Используется устаревший словарь суффиксов (версии <=1.1xx)");
 
 // Takes the first "#" and what follows off the line; the description is that
 // rest without its leading blanks (tabs stay).
@@ -79,7 +76,7 @@ std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, Affix
 
 void CheckOldSuffixFormat(AffixLoader& loader) {
     if (loader.SuffixMarksSeen) return;
-    platform::ShowWarning(loader.Screen, kOldSuffixFormat, -1, {});
+    platform::ShowWarning(loader.Screen, loader.Screen.Text(platform::Msg::OldSuffixFormat), -1, {});
     loader.Table.MarkEveryAffixAny();
 }
 

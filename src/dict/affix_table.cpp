@@ -2,18 +2,11 @@
 #include "dict/affix_table.h"
 
 #include "platform/errors.h"
-#include "util/cp866.h"
 
 namespace morvelin::dict {
 
-namespace {
-
-constexpr auto kTooManyAffixes = util::Cp866("Слишком много аффиксов");
-
-}  // namespace
-
 void AffixTable::Add(const AffixEntry& entry) {
-    if (Count() == Capacity) platform::FatalError(kTooManyAffixes);
+    if (Count() == Capacity) platform::FatalError(platform::Msg::TooManyAffixes);
     entries_[static_cast<std::size_t>(Count())] = entry;
     if (entry.Kind == SuffixKind) ++suffixCount_;
     else ++prefixCount_;

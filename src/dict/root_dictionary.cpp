@@ -5,14 +5,12 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "util/cp866.h"
 #include "util/sorted_search.h"
 
 namespace morvelin::dict {
 
 namespace {
 
-constexpr auto kDictionaryTooLong = util::Cp866("Слишком длинный словарь");
 
 }  // namespace
 
@@ -64,7 +62,7 @@ std::int32_t RootDictionary::Find(std::string_view root, std::uint8_t usage) con
 }
 
 void RootDictionary::StopWhenFull(std::size_t adding) const {
-    if (adding > capacity_ - entries_.size()) platform::FatalError(kDictionaryTooLong);
+    if (adding > capacity_ - entries_.size()) platform::FatalError(platform::Msg::DictionaryTooLong);
 }
 
 }  // namespace morvelin::dict

@@ -8,22 +8,12 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "util/blanks.h"
-#include "util/cp866.h"
 #include "util/letters.h"
 #include "util/utf8.h"
 
 namespace morvelin::dict {
 
 namespace {
-
-constexpr auto kRootLonger = util::Cp866("Корень \"");
-constexpr auto kTranslationLonger = util::Cp866("Перевод корня \"");
-constexpr auto kLongerThan = util::Cp866("\" длиннее  ");
-constexpr auto kCharacters = util::Cp866(" символов!");
-constexpr auto kOrderBrokenIn = util::Cp866("Алфавитный порядок в словаре ");
-constexpr auto kBrokenAfterWord = util::Cp866(" нарушен после слова \"");
-constexpr auto kSomeNotFound = util::Cp866("\"\r\nНекоторые слова не будут найдены!");
-constexpr auto kSortedOnLoad = util::Cp866("\"\r\nСловарь упорядочен при загрузке.");
 
 // How LoadRootFile stores its entries: appended in file order (the main
 // dictionary), merged in one pass once the whole file is read (the further
@@ -41,10 +31,10 @@ struct RootLoader {
 };
 
 // "Корень "ROOT" длиннее  16 символов!" and its translation counterpart.
-void ShowLengthWarning(platform::Console& console, std::string_view lead, std::string_view rootPart,
+void ShowLengthWarning(platform::Console& console, platform::Msg lead, std::string_view rootPart,
                        std::size_t limit) {
-    platform::ShowWarning(console, {{lead}, {rootPart, true}, {kLongerThan}}, static_cast<std::int32_t>(limit),
-                          kCharacters);
+    platform::ShowWarning(console, {{console.Text(lead)}, {rootPart, true}, {console.Text(platform::Msg::LongerThan)}},
+                          static_cast<std::int32_t>(limit), console.Text(platform::Msg::Characters));
 }
 
 // An entry line: the root part up to the first blank or tab (with its usage
@@ -58,7 +48,7 @@ RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
     util::Text spelled(rootPart);
     if (util::IsUtf8Text(line)) util::ToXSpelling(spelled);
     if (util::TextWidth(spelled) > util::RootText::Capacity)
-        ShowLengthWarning(console, kRootLonger, rootPart, util::RootText::Capacity);
+        ShowLengthWarning(console, platform::Msg::RootLonger, rootPart, util::RootText::Capacity);
     std::string_view root = spelled;
     std::uint8_t usage = RootWithAffixes;
     if (root.ends_with('.')) {
@@ -72,7 +62,7 @@ RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
     translation = translation.substr(0, translation.find('#'));
     translation = util::DropTrailingBlanksAndTabs(translation);
     if (util::TextWidth(translation) > util::TranslationText::Capacity)
-        ShowLengthWarning(console, kTranslationLonger, rootPart, util::TranslationText::Capacity);
+        ShowLengthWarning(console, platform::Msg::TranslationLonger, rootPart, util::TranslationText::Capacity);
     return RootEntry{util::RootText(root), util::TranslationText(translation), usage};
 }
 
@@ -83,8 +73,9 @@ void AppendRootEntry(RootLoader& loader, const RootEntry& entry) {
     if (!dictionary.Append(entry)) return;
     const std::string_view before = dictionary.At(dictionary.RootCount() - 1).Root;
     platform::ShowWarning(loader.Screen,
-                          {{kOrderBrokenIn}, {loader.MainDictName, true}, {kBrokenAfterWord}, {before, true},
-                           {kSomeNotFound}},
+                          {{loader.Screen.Text(platform::Msg::OrderBrokenIn)}, {loader.MainDictName, true},
+                           {loader.Screen.Text(platform::Msg::BrokenAfterWord)}, {before, true},
+                           {loader.Screen.Text(platform::Msg::SomeNotFound)}},
                           -1, {});
 }
 
@@ -103,8 +94,9 @@ void MergeRootEntries(RootLoader& loader, std::vector<RootEntry>& entries, std::
     const auto broken = std::is_sorted_until(entries.begin(), entries.end(), RootAndUsageBefore);
     if (broken != entries.end()) {
         platform::ShowWarning(loader.Screen,
-                              {{kOrderBrokenIn}, {fileName, true}, {kBrokenAfterWord}, {(broken - 1)->Root, true},
-                               {kSortedOnLoad}},
+                              {{loader.Screen.Text(platform::Msg::OrderBrokenIn)}, {fileName, true},
+                               {loader.Screen.Text(platform::Msg::BrokenAfterWord)}, {(broken - 1)->Root, true},
+                               {loader.Screen.Text(platform::Msg::SortedOnLoad)}},
                               -1, {});
         std::stable_sort(entries.begin(), entries.end(), RootAndUsageBefore);
     }

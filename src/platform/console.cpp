@@ -1,5 +1,6 @@
-// The console, the test of the locale for UTF-8 and the terminal test of
-// standard input.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The console, its face by the locale and the terminal test of standard
+// input.
 #include "platform/console.h"
 
 #include <cstdlib>
@@ -13,9 +14,9 @@ namespace morvelin::platform {
 
 namespace {
 
-// The locale's name as the variables give it: LC_ALL, LC_CTYPE, LANG.
-std::string_view LocaleOfEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+// The value of the first of the three variables that is set and not empty.
+std::string_view FirstSet(const char* first, const char* second, const char* third) {
+    for (const char* name : {first, second, third}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0') return value;
     }
@@ -24,21 +25,34 @@ std::string_view LocaleOfEnvironment() {
 
 }  // namespace
 
-bool LocaleNamesUtf8(std::string_view locale) {
+bool LocaleNamesCp866(std::string_view locale) {
     const std::size_t dot = locale.find('.');
     if (dot == std::string_view::npos) return false;
     std::string_view charset = locale.substr(dot + 1);
     charset = charset.substr(0, charset.find('@'));
     const util::Text lowered = util::LowerString(charset);
-    return lowered == "utf-8" || lowered == "utf8";
+    return lowered == "cp866" || lowered == "ibm866" || lowered == "866";
+}
+
+ConsoleFace FaceOfLocales(std::string_view ctype, std::string_view messages) {
+    if (LocaleNamesCp866(ctype)) return {false, Language::Russian};
+    return {true, messages.starts_with("ru") ? Language::Russian : Language::English};
+}
+
+ConsoleFace FaceOfEnvironment() {
+    return FaceOfLocales(FirstSet("LC_ALL", "LC_CTYPE", "LANG"), FirstSet("LC_ALL", "LC_MESSAGES", "LANG"));
 }
 
 bool StandardInputIsTerminal() { return ::isatty(0) == 1; }
 
-Console::Console() : Console(2, LocaleNamesUtf8(LocaleOfEnvironment()), ::isatty(2) == 1) {}
+Console::Console() : Console(2, FaceOfEnvironment().Utf8, ::isatty(2) == 1, FaceOfEnvironment().Lang) {}
 
-Console::Console(int fd, bool utf8, bool colourEscapes)
-    : fd_(Fd::Borrow(fd)), utf8_(utf8), terminal_(::isatty(fd) == 1), colourEscapes_(colourEscapes) {}
+Console::Console(int fd, bool utf8, bool colourEscapes, Language language)
+    : fd_(Fd::Borrow(fd)),
+      utf8_(utf8),
+      language_(language),
+      terminal_(::isatty(fd) == 1),
+      colourEscapes_(colourEscapes) {}
 
 Console::~Console() { Flush(); }
 

@@ -1,16 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error stop and warning display.
 #include "platform/errors.h"
 
 #include <algorithm>
 
-#include "util/cp866.h"
-
 namespace morvelin::platform {
 
 namespace {
-
-constexpr auto kError = util::Cp866("Ошибка");
-constexpr auto kWarning = util::Cp866("Внимание");
 
 void WritePieces(Console& console, std::initializer_list<MessagePiece> text) {
     for (const MessagePiece& piece : text) {
@@ -21,24 +17,25 @@ void WritePieces(Console& console, std::initializer_list<MessagePiece> text) {
 
 }  // namespace
 
-void FatalError(std::string_view message) { throw FatalStop{util::Text(message)}; }
+void FatalError(Msg message) { throw FatalStop{message, {}, Msg::None}; }
 
-void FatalError(std::string_view before, std::string_view verbatim, std::string_view after) {
-    FatalStop stop{util::Text(before)};
-    stop.VerbatimStart = stop.Message.Size();
-    stop.Message.Append(verbatim);
-    stop.VerbatimLength = stop.Message.Size() - stop.VerbatimStart;
-    stop.Message.Append(after);
-    throw stop;
+void FatalError(Msg before, std::string_view verbatim, Msg after) {
+    throw FatalStop{before, std::string(verbatim), after};
 }
 
-void ShowFatalError(Console& console, std::string_view message) { ShowFatalError(console, FatalStop{message}); }
+util::Text FatalStop::Text(Language language) const {
+    util::Text text(MessageText(Before, language));
+    text.Append(Verbatim);
+    text.Append(MessageText(After, language));
+    return text;
+}
 
 void ShowFatalError(Console& console, const FatalStop& stop) {
-    const std::string_view message = stop.Message;
-    const std::size_t start = std::min(stop.VerbatimStart, message.size());
-    const std::size_t length = std::min(stop.VerbatimLength, message.size() - start);
-    console.Write(kError);
+    const util::Text text = stop.Text(console.Lang());
+    const std::string_view message = text;
+    const std::size_t start = std::min(MessageText(stop.Before, console.Lang()).size(), message.size());
+    const std::size_t length = std::min(stop.Verbatim.size(), message.size() - start);
+    console.Write(console.Text(Msg::Error));
     console.Write(": ");
     WritePieces(console, {{message.substr(0, start)}, {message.substr(start, length), true},
                           {message.substr(start + length)}});
@@ -53,7 +50,7 @@ void ShowWarning(Console& console, std::initializer_list<MessagePiece> text, std
                  std::string_view tail) {
     std::uint8_t saved = console.TextColour();
     console.SetTextColour(Console::WarningColour);
-    console.Write(kWarning);
+    console.Write(console.Text(Msg::Warning));
     console.Write(": ");
     WritePieces(console, text);
     if (number >= 0) {

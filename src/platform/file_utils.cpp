@@ -10,7 +10,6 @@
 
 #include "platform/errors.h"
 #include "platform/fd.h"
-#include "util/cp866.h"
 
 namespace morvelin::platform {
 
@@ -55,8 +54,7 @@ void FileUtilities::ShowCreationFailure(std::string_view name) {
 
 void FileUtilities::OpenTextOrFail(TextFile& file, const util::FileName& name) {
     if (OpenTextForReading(file, name) == 0) return;
-    static constexpr auto kCannotOpen = util::Cp866("Не открыть файл \"");
-    FatalError(kCannotOpen, name, "\"");
+    FatalError(Msg::CannotOpen, name, Msg::Quote);
 }
 
 namespace {

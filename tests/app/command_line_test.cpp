@@ -71,7 +71,7 @@ std::string StopMessage(const std::vector<std::string>& args) {
     try {
         Parse(args);
     } catch (const FatalStop& stop) {
-        return stop.Message.Str();
+        return stop.Text(morvelin::platform::Language::Russian).Str();
     }
     return "no stop";
 }

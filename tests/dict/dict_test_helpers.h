@@ -14,7 +14,7 @@ std::string FatalMessage(Action&& action) {
     try {
         action();
     } catch (const morvelin::platform::FatalStop& stop) {
-        return stop.Message.Str();
+        return stop.Text(morvelin::platform::Language::Russian).Str();
     }
     return "<no stop>";
 }

@@ -180,3 +180,45 @@ TEST(CommandLineConventionsTest, DashIsTheStandardStream) {
         EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + "2 / 1 (1) / 3\r\n") << args[1];
     }
 }
+
+TEST(FileSearchTest, TheDataFolderGivesTheGlossSetOfTheLanguage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string locale;      // LC_ALL
+        std::string userConfig;  // the folder holding the user's morvelin.ini, if any
+        std::string gloss;
+    };
+    const std::vector<Case> cases = {
+        {{}, "ru_RU.UTF-8", "", "hundo"},
+        {{}, "ru_RU.CP866", "", "hundo"},
+        {{}, "en_US.UTF-8", "", "dog"},
+        {{}, "C", "", "dog"},
+        {{"--lang=ru"}, "C", "", "hundo"},
+        {{"--lang=en"}, "ru_RU.CP866", "", "dog"},
+        {{}, "C", "user/morvelin", "user"},          // a configuration of the user's wins
+        {{"--lang=en"}, "C", "run", "user"},
+        {{"/i../conf/x.ini"}, "C", "", "hundo"},     // so does one named on the command line
+    };
+    for (const Case& c : cases) {
+        SearchTree tree;
+        std::filesystem::create_directories(tree.File("data/en"));
+        tree.Write("data/cxefa.dic", RootsGlossing("hundo"));
+        tree.Write("data/en/cxefa.dic", RootsGlossing("dog"));
+        tree.Write("data/morvelin.ini", CrLf({"cxefa=cxefa.dic"}));
+        tree.Write("data/en.ini", CrLf({"cxefa=en/cxefa.dic"}));
+        tree.Write("data/user.dic", RootsGlossing("user"));
+        tree.Write("conf/x.ini", CrLf({"separiloj=aeo"}));
+        if (!c.userConfig.empty()) tree.Write(c.userConfig + "/morvelin.ini", CrLf({"cxefa=user.dic"}));
+        RunResult r = tree.Run(c.args, {"LC_ALL=" + c.locale});
+        const std::string label = c.locale + " " + (c.args.empty() ? "" : c.args[0]);
+        EXPECT_EQ(r.ExitCode, 0) << label << r.Err;
+        EXPECT_EQ(r.Out, CrLf({"[" + c.gloss + "]-o"})) << label;
+    }
+    // Without an English configuration the data folder's own one stands.
+    SearchTree tree;
+    tree.Write("data/cxefa.dic", RootsGlossing("hundo"));
+    EXPECT_EQ(tree.Run({"--lang=en"}).Out, CrLf({"[hundo]-o"}));
+    RunResult bad = tree.Run({"--lang=eo"});
+    EXPECT_EQ(bad.ExitCode, 1);
+    EXPECT_EQ(bad.Out, "");
+}

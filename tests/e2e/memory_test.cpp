@@ -96,7 +96,7 @@ StreamedRun RunOnStreamedText(const std::string& dir, const std::vector<std::str
     if (child == 0) {
         ::setsid();
         ::signal(SIGPIPE, SIG_DFL);
-        ::setenv("LC_ALL", "C", 1);
+        ::setenv("LC_ALL", "ru_RU.CP866", 1);  // the DOS face
         if (devNull < 0 || console < 0 || ::dup2(pipeFds[0], 0) < 0 || ::dup2(devNull, 1) < 0 ||
             ::dup2(console, 2) < 0 || ::chdir(dir.c_str()) != 0)
             ::_exit(127);

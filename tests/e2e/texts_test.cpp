@@ -162,19 +162,24 @@ TEST(TextsTest, ConsoleFollowsTheLocaleAndShowsNamesVerbatim) {
     static constexpr auto kLonger = morvelin::util::Cp866("\" длиннее  16 символов!");
     static constexpr auto kSizes = morvelin::util::Cp866("Размеры словарей: ");
 
-    RunResult c = RunMorvelinInLocale(dir.Path(), {"text.txt", "out.txt"}, {}, "C");
+    RunResult c = RunMorvelinInLocale(dir.Path(), {"text.txt", "out.txt"}, {}, "ru_RU.CP866");
     EXPECT_EQ(c.ExitCode, 0);
     EXPECT_EQ(c.Err, std::string(kBanner) + std::string(kWarning.View()) + "ĉĉĉĉĉĉĉĉa" + std::string(kLonger.View()) +
                          "\r\n" + std::string(kSizes.View()) + "12/1/5\r\n1 / 0 (0) / 1\r\n");
 
-    RunResult u = RunMorvelinInLocale(dir.Path(), {"text.txt", "out.txt"}, {}, "C.UTF-8");
+    RunResult u = RunMorvelinInLocale(dir.Path(), {"text.txt", "out.txt"}, {}, "ru_RU.UTF-8");
     EXPECT_EQ(u.ExitCode, 0);
     EXPECT_EQ(u.Err, "Morvelin, v.1.20, 2002\nВнимание: Корень \"ĉĉĉĉĉĉĉĉa\" длиннее  16 символов!\n"
                      "Размеры словарей: 12/1/5\n1 / 0 (0) / 1\n");
     EXPECT_EQ(dir.Read("out.txt"), Lf({"kaj  ", "[and]", ""}));
 
+    RunResult en = RunMorvelinInLocale(dir.Path(), {"text.txt", "out.txt"}, {}, "C.UTF-8");
+    EXPECT_EQ(en.ExitCode, 0);
+    EXPECT_EQ(en.Err, "Morvelin, v.1.20, 2002\nWarning: Root \"ĉĉĉĉĉĉĉĉa\" is longer than 16 characters!\n"
+                      "Dictionary sizes: 12/1/5\n1 / 0 (0) / 1\n");
+
     // The error stop names a file as its bytes are, and exits at once.
     RunResult e = RunMorvelinInLocale(dir.Path(), {"ĉu.txt"}, {}, "eo.utf8");
     EXPECT_EQ(e.ExitCode, 1);
-    EXPECT_NE(e.Err.find("Ошибка: Не открыть файл \"ĉu.txt\"\n"), std::string::npos) << e.Err;
+    EXPECT_NE(e.Err.find("Error: Cannot open file \"ĉu.txt\"\n"), std::string::npos) << e.Err;
 }

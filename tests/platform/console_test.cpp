@@ -73,15 +73,24 @@ TEST(ConsoleTest, Cp866ConsolesWriteVerbatimBytesUnchangedToo) {
     EXPECT_EQ(captured.Bytes(), "\x8eĉ\r\n");
 }
 
-TEST(ConsoleTest, TheLocaleNamesUtf8ByItsCharacterSet) {
+TEST(ConsoleTest, TheFaceFollowsTheLocaleNames) {
+    constexpr ConsoleFace Dos{false, Language::Russian};
+    constexpr ConsoleFace Russian{true, Language::Russian};
+    constexpr ConsoleFace English{true, Language::English};
     struct Case {
-        const char* locale;
-        bool utf8;
+        const char* ctype;     // LC_ALL, else LC_CTYPE, else LANG
+        const char* messages;  // LC_ALL, else LC_MESSAGES, else LANG
+        ConsoleFace face;
     };
     const Case cases[] = {
-        {"C.UTF-8", true},     {"en_US.utf8", true}, {"eo.Utf-8@euro", true}, {"ru_RU.KOI8-R", false},
-        {"C", false},          {"POSIX", false},     {"", false},             {"UTF-8", false},
-        {"de_DE.UTF-16", false},
+        {"ru_RU.CP866", "ru_RU.CP866", Dos},        {"ru_RU.cp866", "en_US.UTF-8", Dos},  // DOS is Russian
+        {"ru_RU.IBM866", "", Dos},                  {"ru_RU.866@x", "", Dos},
+        {"ru_RU.UTF-8", "ru_RU.UTF-8", Russian},    {"ru_RU.KOI8-R", "ru_RU.KOI8-R", Russian},
+        {"C", "C", English},                        {"POSIX", "POSIX", English},
+        {"", "", English},                          {"C.UTF-8", "C.UTF-8", English},
+        {"en_US.UTF-8", "en_US.UTF-8", English},    {"en_US.UTF-8", "ru_RU.UTF-8", Russian},
+        {"ru_RU.UTF-8", "de_DE.UTF-8", English},    {"CP866", "C", English},  // no "." before the set
+        {"ru_RU.CP8660", "ru", Russian},
     };
-    for (const Case& c : cases) EXPECT_EQ(LocaleNamesUtf8(c.locale), c.utf8) << c.locale;
+    for (const Case& c : cases) EXPECT_EQ(FaceOfLocales(c.ctype, c.messages), c.face) << c.ctype << " " << c.messages;
 }

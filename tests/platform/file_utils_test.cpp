@@ -36,7 +36,7 @@ TEST(FileUtilitiesTest, OpenTextOrFailStopsWithTheRussianMessage) {
         FAIL() << "no stop";
     } catch (const FatalStop& stop) {
         static constexpr auto kExpected = Cp866("Не открыть файл \"absent.dic\"");
-        EXPECT_EQ(stop.Message.View(), kExpected.View());
+        EXPECT_EQ(stop.Text(morvelin::platform::Language::Russian).View(), kExpected.View());
     }
     EXPECT_EQ(console.Bytes(), "");
 }

@@ -58,7 +58,7 @@ void IsolateEnvironment(const std::string& missing, const std::vector<std::strin
     ::setenv("HOME", (missing + "/home").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (missing + "/config").c_str(), 1);
     ::setenv("MORVELIN_DATA", (missing + "/data").c_str(), 1);
-    ::setenv("LC_ALL", "C", 1);  // a CP866 console unless a test asks for another locale
+    ::setenv("LC_ALL", "ru_RU.CP866", 1);  // the DOS face unless a test asks for another locale
     for (const std::string& setting : environment) {
         const std::size_t equals = setting.find('=');
         if (equals == std::string::npos) ::unsetenv(setting.c_str());

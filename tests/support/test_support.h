@@ -51,7 +51,7 @@ RunResult RunMorvelin(const std::string& dir, const std::vector<std::string>& ar
 RunResult RunMorvelinWithEnvironment(const std::string& dir, const std::vector<std::string>& args,
                                      const std::vector<std::string>& environment, std::string_view input = {});
 
-// The same with LC_ALL set to `locale` (runs are in the C locale otherwise,
+// The same with LC_ALL set to `locale` (runs are in ru_RU.CP866 otherwise,
 // with a CP866 console).
 RunResult RunMorvelinInLocale(const std::string& dir, const std::vector<std::string>& args, std::string_view input,
                                const char* locale);

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of the console's messages: each row the Russian text (turned
+// into CP866 at compile time) beside its English counterpart. CR LF inside a
+// text is a line end of the console.
+#include "platform/messages.h"
+
+#include <array>
+#include <cstddef>
+
+#include "util/cp866.h"
+
+namespace morvelin::platform {
+
+namespace {
+
+// One message in both languages, the Russian text held as CP866 bytes.
+template <std::size_t N>
+struct Both {
+    Msg Id;
+    util::cp866::Encoded<N> Russian;
+    std::string_view English;
+};
+
+template <std::size_t N>
+consteval Both<N> Message(Msg id, const char (&russian)[N], std::string_view english) {
+    return {id, util::Cp866(russian), english};
+}
+
+constexpr auto kNone = Message(Msg::None, "", "");
+constexpr auto kError = Message(Msg::Error, "Ошибка", "Error");
+constexpr auto kWarning = Message(Msg::Warning, "Внимание", "Warning");
+constexpr auto kOutOfMemory = Message(Msg::OutOfMemory, "Не хватает памяти", "Out of memory");
+constexpr auto kCannotOpen = Message(Msg::CannotOpen, "Не открыть файл \"", "Cannot open file \"");
+constexpr auto kQuote = Message(Msg::Quote, "\"", "\"");
+constexpr auto kTooManyNames = Message(Msg::TooManyNames, "Слишком много имен файлов", "Too many file names");
+constexpr auto kInvalidValue = Message(Msg::InvalidValue, "Недопустимое значение \"", "Invalid value \"");
+constexpr auto kUnknownSwitch = Message(Msg::UnknownSwitch, "Неизвестный ключ /", "Unknown switch /");
+constexpr auto kConsoleInput = Message(Msg::ConsoleInput, "Ввод из стандартного канала. Нажмите <Ctrl-D> для выхода",
+                                       "Reading the text from the keyboard. Press <Ctrl-D> to end it");
+constexpr auto kDictionarySizes = Message(Msg::DictionarySizes, "Размеры словарей: ", "Dictionary sizes: ");
+constexpr auto kUnknownMode =
+    Message(Msg::UnknownMode, "Неизвестный способ разбора analizo=", "Unknown analysis mode analizo=");
+constexpr auto kRulesSearchUsed =
+    Message(Msg::RulesSearchUsed, ", разбор по правилам (reguloj)", ", analysing by the rules (reguloj)");
+constexpr auto kProgress = Message(Msg::Progress, "Сделано: ", "Done: ");
+constexpr auto kOldSuffixFormat =
+    Message(Msg::OldSuffixFormat, "Используется устаревший словарь суффиксов (версии <=1.1xx)",
+            "The suffix dictionary is of the old format (versions <=1.1xx)");
+constexpr auto kTooManyAffixes = Message(Msg::TooManyAffixes, "Слишком много аффиксов", "Too many affixes");
+constexpr auto kRootLonger = Message(Msg::RootLonger, "Корень \"", "Root \"");
+constexpr auto kTranslationLonger = Message(Msg::TranslationLonger, "Перевод корня \"", "The translation of root \"");
+constexpr auto kLongerThan = Message(Msg::LongerThan, "\" длиннее  ", "\" is longer than ");
+constexpr auto kCharacters = Message(Msg::Characters, " символов!", " characters!");
+constexpr auto kOrderBrokenIn =
+    Message(Msg::OrderBrokenIn, "Алфавитный порядок в словаре ", "The alphabetical order of dictionary ");
+constexpr auto kBrokenAfterWord = Message(Msg::BrokenAfterWord, " нарушен после слова \"", " is broken after \"");
+constexpr auto kSomeNotFound = Message(Msg::SomeNotFound, "\"\r\nНекоторые слова не будут найдены!",
+                                       "\"\r\nSome words will not be found!");
+constexpr auto kDictionaryTooLong =
+    Message(Msg::DictionaryTooLong, "Слишком длинный словарь", "The dictionary is too long");
+constexpr auto kUnknownCapacity =
+    Message(Msg::UnknownCapacity, "Неверное число корней radikoj=", "Invalid number of roots radikoj=");
+constexpr auto kDefaultCapacityUsed =
+    Message(Msg::DefaultCapacityUsed, ", словарь вмещает ", ", the dictionary holds ");
+constexpr auto kRootsTail = Message(Msg::RootsTail, " корней", " roots");
+constexpr auto kSortedOnLoad = Message(Msg::SortedOnLoad, "\"\r\nСловарь упорядочен при загрузке.",
+                                       "\"\r\nThe dictionary was sorted on loading.");
+constexpr auto kHelp = Message(Msg::Help,
+                               "Значения ключей:"
+                               "\r\n /1 - без исходного текста"
+                               "\r\n /a - без выравнивания слов"
+                               "\r\n /c - без разбора составных слов"
+                               "\r\n /l - без разрезания длинных строк"
+                               "\r\n /i<файл> - файл инициализации"
+                               "\r\n /u - вывод нераспознанных слов"
+                               "\r\n /d - отладочный вывод"
+                               "\r\n /p - без указателя прогресса"
+                               "\r\n /m<c> - пометка неизвестных слов"
+                               "\r\n /s - без \"интеллектуальной замены\""
+                               "\r\n /x - не разделять пустыми строками"
+                               "\r\n /h или /? - вывод данного сообщения",
+                               "Switches:"
+                               "\r\n /1 - no source text"
+                               "\r\n /a - no alignment of the words"
+                               "\r\n /c - no splitting of compounds"
+                               "\r\n /l - no wrapping of long lines"
+                               "\r\n /i<file> - configuration file"
+                               "\r\n /u - write the unknown words out"
+                               "\r\n /d - debug trace"
+                               "\r\n /p - no progress indicator"
+                               "\r\n /m<c> - mark the unknown words"
+                               "\r\n /s - no \"smart substitution\""
+                               "\r\n /x - no blank lines between the pairs"
+                               "\r\n /h or /? - this message");
+
+struct Row {
+    Msg Id;
+    std::string_view Russian;
+    std::string_view English;
+};
+
+template <std::size_t N>
+constexpr Row RowOf(const Both<N>& message) {
+    return {message.Id, message.Russian.View(), message.English};
+}
+
+constexpr std::array kTable = {
+    RowOf(kNone),           RowOf(kError),          RowOf(kWarning),         RowOf(kOutOfMemory),
+    RowOf(kCannotOpen),     RowOf(kQuote),          RowOf(kTooManyNames),    RowOf(kInvalidValue),  RowOf(kUnknownSwitch),
+    RowOf(kConsoleInput),   RowOf(kDictionarySizes), RowOf(kUnknownMode),    RowOf(kRulesSearchUsed),
+    RowOf(kProgress),       RowOf(kOldSuffixFormat), RowOf(kTooManyAffixes), RowOf(kRootLonger),
+    RowOf(kTranslationLonger), RowOf(kLongerThan),  RowOf(kCharacters),      RowOf(kOrderBrokenIn),
+    RowOf(kBrokenAfterWord), RowOf(kSomeNotFound),  RowOf(kDictionaryTooLong), RowOf(kUnknownCapacity),
+    RowOf(kDefaultCapacityUsed), RowOf(kRootsTail), RowOf(kSortedOnLoad), RowOf(kHelp),
+};
+
+// Every message has its row, at the place of its number.
+consteval bool RowsInOrder() {
+    if (kTable.size() != static_cast<std::size_t>(Msg::Count_)) return false;
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        if (static_cast<std::size_t>(kTable[i].Id) != i) return false;
+    return true;
+}
+static_assert(RowsInOrder(), "the message table must list every message in the order of Msg");
+
+}  // namespace
+
+std::string_view MessageText(Msg id, Language language) {
+    const Row& row = kTable[static_cast<std::size_t>(id)];
+    return language == Language::Russian ? row.Russian : row.English;
+}
+
+}  // namespace morvelin::platform

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The console's messages in both of its languages, in one table: Russian in
+// CP866 (the original's texts, byte for byte) and English in ASCII. A console
+// shows the text of its own language; the English texts, being ASCII, read
+// the same in CP866 and in UTF-8. Bytes taken from the command line or from
+// files are not messages: they go to the console as they are, between the
+// pieces of a message.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace morvelin::platform {
+
+// The language of the console's messages.
+enum class Language : std::uint8_t { Russian, English };
+
+// Every message of the console; None is the empty text.
+enum class Msg : std::uint8_t {
+    None,
+    Error,              // "Ошибка" before a stop's message
+    Warning,            // "Внимание" before a warning
+    OutOfMemory,
+    CannotOpen,         // + "NAME"
+    Quote,              // the closing double quote after a name
+    TooManyNames,
+    InvalidValue,       // + the option as typed + Quote
+    UnknownSwitch,      // + the rest of the switch argument
+    ConsoleInput,
+    DictionarySizes,    // + roots/prefixes/suffixes
+    UnknownMode,        // + the value of analizo
+    RulesSearchUsed,
+    Progress,           // + the percentage
+    OldSuffixFormat,
+    TooManyAffixes,
+    RootLonger,         // + ROOT + LongerThan + N + Characters
+    TranslationLonger,  // + ROOT + LongerThan + N + Characters
+    LongerThan,
+    Characters,
+    OrderBrokenIn,      // + DICTIONARY + BrokenAfterWord + WORD + SomeNotFound
+    BrokenAfterWord,
+    SomeNotFound,
+    DictionaryTooLong,
+    UnknownCapacity,    // + the value of radikoj + DefaultCapacityUsed + N + RootsTail
+    DefaultCapacityUsed,
+    RootsTail,
+    SortedOnLoad,       // after OrderBrokenIn ... BrokenAfterWord + WORD
+    Help,               // the help text of the DOS switches
+    Count_
+};
+
+// The message's text in the language.
+std::string_view MessageText(Msg id, Language language);
+
+}  // namespace morvelin::platform
