@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/file_utils.h"
@@ -71,8 +72,9 @@ void ApplyOption(const Option& option, std::string_view arg, RunSettings& settin
 [[noreturn]] void UnknownSwitch(std::string_view rest) { platform::FatalError(platform::Msg::UnknownSwitch, rest, platform::Msg::None); }
 
 // One argument that begins with "/": the switches stand at every second
-// character, the one between two switches being skipped unseen.
-void ApplySwitchRun(std::string rest, RunSettings& settings) {
+// character, the one between two switches being skipped unseen. True when
+// it ends with /i and no name (the configuration is read from standard input).
+bool ApplySwitchRun(std::string rest, RunSettings& settings) {
     while (!rest.empty()) {
         rest.erase(0, 1);
         if (rest.empty()) UnknownSwitch(" ");
@@ -91,7 +93,7 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
             case 'i':
                 settings.ConfigName = std::string_view(rest).substr(1);
                 settings.ConfigGiven = true;
-                return;  // the rest of the argument is the name
+                return rest.size() == 1;  // the rest of the argument is the name
             case 'm':
                 if (rest.size() == 1) {
                     settings.UnknownMark = "*";
@@ -107,23 +109,38 @@ void ApplySwitchRun(std::string rest, RunSettings& settings) {
         }
         rest.erase(0, 1);
     }
+    return false;
+}
+
+// "/i name", written the way other programs take an argument, would read the
+// configuration from standard input and take the name as the input, so
+// that the next file name, the listing, replaces a file of the user. The
+// name is taken as the configuration meant when it ends in .ini, or when
+// standard input holds no configuration (a terminal, or empty); the run then
+// stops before anything is written and shows the spelling meant.
+void RefuseSeparateConfigName(const std::string& name) {
+    if (!platform::IsReadableFile(name)) return;
+    const bool iniName = name.size() >= 4 && util::LowerString(std::string_view(name).substr(name.size() - 4)) == ".ini";
+    if (!iniName && !platform::StandardInputIsTerminal() && !platform::StandardInputIsEmpty()) return;
+    platform::FatalError(platform::Msg::JoinConfigName, name, platform::Msg::None);
 }
 
 }  // namespace
 
 RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Console& console) {
     RunSettings settings;
+    bool configFromInput = false;  // the argument before ended with /i and no name
     for (const std::string& arg : args) {
+        const bool afterLoneConfigSwitch = std::exchange(configFromInput, false);
         if (const Option* option = FindOption(arg); option != nullptr) {
             ApplyOption(*option, arg, settings);
         } else if (!arg.empty() && arg[0] == '/' && !IsAbsoluteFileName(arg)) {
-            ApplySwitchRun(arg, settings);
-        } else if (settings.InputName.Empty()) {
-            settings.InputName = arg;
-        } else if (settings.OutputName.Empty()) {
-            settings.OutputName = arg;
+            configFromInput = ApplySwitchRun(arg, settings);
         } else {
-            platform::FatalError(platform::Msg::TooManyNames);
+            if (afterLoneConfigSwitch && settings.ConfigName.Empty()) RefuseSeparateConfigName(arg);
+            if (settings.InputName.Empty()) settings.InputName = arg;
+            else if (settings.OutputName.Empty()) settings.OutputName = arg;
+            else platform::FatalError(platform::Msg::TooManyNames);
         }
     }
     if (platform::IsStandardStreamName(settings.InputName) || platform::IsStandardStreamName(settings.OutputName))

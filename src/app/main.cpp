@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const IoStop& stop) {
         console.Flush();
-        morvelin::platform::WriteIoStopMessage(stop);
+        const bool written = morvelin::platform::WriteIoStopMessage(stop);
         // Standard output that failed cannot be trusted to carry its own stop line.
-        if (stop.OnStandardOutput) console.WriteVerbatim(morvelin::platform::IoStopMessage(stop));
+        if (!written || stop.OnStandardOutput) console.WriteVerbatim(morvelin::platform::IoStopMessage(stop));
         return stop.Number;
     }
 }

@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "dict/configuration.h"
 #include "platform/file_utils.h"
+#include "platform/io_error.h"
 #include "platform/locations.h"
 
 namespace morvelin::app {
@@ -26,12 +27,8 @@ dict::Configuration FindAndReadConfiguration(const RunSettings& settings, platfo
     return config;
 }
 
-}  // namespace
-
-int RunMorvelin(platform::Console& console, const std::vector<std::string>& args) {
-    platform::FileUtilities files(console);
-    console.WriteLine(kBanner);
-
+// The run after the banner, with the services that record the files it uses.
+int RunWithFiles(platform::Console& console, const std::vector<std::string>& args, platform::FileUtilities& files) {
     const RunSettings settings = ParseCommandLine(args, console);
     if (settings.HelpRequested) {
         if (settings.HelpOnStandardOutput) {
@@ -51,6 +48,21 @@ int RunMorvelin(platform::Console& console, const std::vector<std::string>& args
     Run run(settings, config, files, console);
     run.AnnotateAndShutDown();
     return 0;
+}
+
+}  // namespace
+
+int RunMorvelin(platform::Console& console, const std::vector<std::string>& args) {
+    platform::FileUtilities files(console);
+    console.WriteLine(kBanner);
+    try {
+        return RunWithFiles(console, args, files);
+    } catch (platform::IoStop& stop) {
+        // Asked once the run is unwound: a stop line appended to the input,
+        // a dictionary or the trace would damage the file.
+        stop.StandardOutputGuarded = files.Protected().CoversStandardOutput();
+        throw;
+    }
 }
 
 }  // namespace morvelin::app

@@ -43,9 +43,10 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
     dict::LoadAffixDictionaries(affixes_, config, files, console);
     ShowDictionarySizes(console, roots_, affixes_);
     // The trace replaces debug.log only when it is closed, or when the run
-    // stops: what was traced then is kept.
+    // stops: what was traced then is kept, unless the listing was refused
+    // for naming debug.log.
     if (settings.DebugMode) {
-        files.Protected().AddOwnOutput(settings.TraceName);
+        files.Protected().AddOwnOutput(settings.TraceName, &trace_);
         files.CreateReplacement(trace_, settings.TraceName, true);
     }
     if (settings.WriteUnknown) files.Protected().AddOwnOutput(unknown::ListFileName);

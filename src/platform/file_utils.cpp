@@ -31,7 +31,7 @@ int FileUtilities::CreateListing(TextFile& file, const util::FileName& name) {
     return Create(file, name, &protected_);
 }
 
-int FileUtilities::Create(TextFile& file, const util::FileName& name, const ProtectedFiles* guard) {
+int FileUtilities::Create(TextFile& file, const util::FileName& name, ProtectedFiles* guard) {
     const int error = name.Fits() ? file.CreateForWriting(name, guard) : PathNotFound;
     if (error != 0) {
         file.Bind(name);
@@ -91,6 +91,14 @@ bool IsReadableFile(std::string_view name) {
     if (name.find('\0') != std::string_view::npos) return false;
     const std::string path(name);
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+
+bool StandardInputIsEmpty() {
+    struct stat input {};
+    if (::fstat(0, &input) != 0) return false;
+    if (S_ISREG(input.st_mode)) return ::lseek(0, 0, SEEK_CUR) >= input.st_size;
+    struct stat null {};
+    return S_ISCHR(input.st_mode) && ::stat("/dev/null", &null) == 0 && input.st_rdev == null.st_rdev;
 }
 
 std::string FindFile(std::string_view name, const std::vector<std::string>& folders) {

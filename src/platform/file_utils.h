@@ -30,7 +30,8 @@ public:
     int CreateTextForWriting(TextFile& file, const util::FileName& name);
     // Creates the listing as CreateTextForWriting does, but fails like a file
     // that cannot be created when it is one of the protected files: that
-    // file keeps its contents and the listing stays closed.
+    // file keeps its contents and the listing stays closed (and the run's
+    // replacement of it, if it is the trace, is dropped at the stop).
     int CreateListing(TextFile& file, const util::FileName& name);
     // Creates a replacement of the file (TextFile::CreateReplacing); on
     // failure shows the creation-failure line.
@@ -47,7 +48,7 @@ public:
 private:
     // Creates the file, failing for the files the guard covers (none without
     // one); on failure the file is bound to the name and the line is shown.
-    int Create(TextFile& file, const util::FileName& name, const ProtectedFiles* guard);
+    int Create(TextFile& file, const util::FileName& name, ProtectedFiles* guard);
 
     Console& console_;
     ProtectedFiles protected_;
@@ -62,6 +63,10 @@ bool IsDirectory(std::string_view name);
 // True when the name is a file (not a directory) that this process may read;
 // the file is not opened, so a FIFO or a device is only looked at.
 bool IsReadableFile(std::string_view name);
+
+// True when standard input is known to hold nothing more: the null device,
+// or a regular file read to its end. A pipe is never known to be empty.
+bool StandardInputIsEmpty();
 
 // Where a file named by a relative name is: the first of the folders (in
 // order; "" is the current directory) in which the name exists as a file. An

@@ -17,8 +17,8 @@ std::string IoStopMessage(const IoStop& stop) {
     return "Runtime error " + std::string(digits) + " at " + stop.Location + ".\r\n";
 }
 
-void WriteIoStopMessage(const IoStop& stop) {
-    WriteAll(1, IoStopMessage(stop));  // nothing is left to report a failure to
+bool WriteIoStopMessage(const IoStop& stop) {
+    return !stop.StandardOutputGuarded && WriteAll(1, IoStopMessage(stop));
 }
 
 }  // namespace morvelin::platform

@@ -1,8 +1,10 @@
 // The I/O error stop. Any failing file operation that has no handling of its
 // own ends the run here: the stop unwinds to the program entry (so open files
 // are flushed on the way), which prints "Runtime error NNN at LOCATION." on
-// standard output (and on the console too when standard output itself
-// failed) and exits with the number.
+// standard output and exits with the number. The line goes to the console
+// instead when standard output is a file the run guards (it must keep its
+// bytes), and to the console too when standard output itself failed or the
+// line could not be written there.
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@ struct IoStop {
     int Number;
     std::string Location;
     bool OnStandardOutput = false;  // the failing file was standard output
+    bool StandardOutputGuarded = false;  // standard output is a file of the run
 };
 
 // Stops the run (throws IoStop); onStandardOutput tells that the failing file
@@ -30,8 +33,9 @@ struct IoStop {
 
 // The stop's message: "Runtime error " + three digits + " at " + location + "." + CR LF.
 std::string IoStopMessage(const IoStop& stop);
-// Writes the stop's message to standard output (the console is flushed first
-// by the caller, so the lines keep their order).
-void WriteIoStopMessage(const IoStop& stop);
+// Writes the stop's message to standard output, unless it is guarded; false
+// when it was not written there whole (the console is flushed first by the
+// caller, so the lines keep their order).
+bool WriteIoStopMessage(const IoStop& stop);
 
 }  // namespace morvelin::platform

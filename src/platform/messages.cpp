@@ -35,6 +35,9 @@ constexpr auto kQuote = Message(Msg::Quote, "\"", "\"");
 constexpr auto kTooManyNames = Message(Msg::TooManyNames, "Слишком много имен файлов", "Too many file names");
 constexpr auto kInvalidValue = Message(Msg::InvalidValue, "Недопустимое значение \"", "Invalid value \"");
 constexpr auto kUnknownSwitch = Message(Msg::UnknownSwitch, "Неизвестный ключ /", "Unknown switch /");
+constexpr auto kJoinConfigName =
+    Message(Msg::JoinConfigName, "Имя файла инициализации пишется слитно с ключом: /i",
+            "The configuration file's name is written joined to the switch: /i");
 constexpr auto kConsoleInput = Message(Msg::ConsoleInput, "Ввод из стандартного канала. Нажмите <Ctrl-D> для выхода",
                                        "Reading the text from the keyboard. Press <Ctrl-D> to end it");
 constexpr auto kDictionarySizes = Message(Msg::DictionarySizes, "Размеры словарей: ", "Dictionary sizes: ");
@@ -107,7 +110,7 @@ constexpr Row RowOf(const Both<N>& message) {
 constexpr std::array kTable = {
     RowOf(kNone),           RowOf(kError),          RowOf(kWarning),         RowOf(kOutOfMemory),
     RowOf(kCannotOpen),     RowOf(kQuote),          RowOf(kTooManyNames),    RowOf(kInvalidValue),  RowOf(kUnknownSwitch),
-    RowOf(kConsoleInput),   RowOf(kDictionarySizes), RowOf(kUnknownMode),    RowOf(kRulesSearchUsed),
+    RowOf(kJoinConfigName), RowOf(kConsoleInput),   RowOf(kDictionarySizes), RowOf(kUnknownMode),    RowOf(kRulesSearchUsed),
     RowOf(kProgress),       RowOf(kOldSuffixFormat), RowOf(kTooManyAffixes), RowOf(kRootLonger),
     RowOf(kTranslationLonger), RowOf(kLongerThan),  RowOf(kCharacters),      RowOf(kOrderBrokenIn),
     RowOf(kBrokenAfterWord), RowOf(kSomeNotFound),  RowOf(kDictionaryTooLong), RowOf(kUnknownCapacity),

@@ -26,6 +26,7 @@ enum class Msg : std::uint8_t {
     TooManyNames,
     InvalidValue,       // + the option as typed + Quote
     UnknownSwitch,      // + the rest of the switch argument
+    JoinConfigName,     // + the name that followed a lone /i
     ConsoleInput,
     DictionarySizes,    // + roots/prefixes/suffixes
     UnknownMode,        // + the value of analizo

@@ -83,6 +83,11 @@ int AddPendingFile(std::string_view temporaryName, std::string_view finalName, b
     return -1;
 }
 
+void KeepPendingFileOnStop(int slot, bool keep) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < PendingSlots && pendingFiles[slot].State != Free)
+        pendingFiles[slot].State = keep ? KeptOnStop : RemovedOnStop;
+}
+
 void RemovePendingFile(int slot) {
     if (slot >= 0 && static_cast<std::size_t>(slot) < PendingSlots) pendingFiles[slot].State = Free;
 }

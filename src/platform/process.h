@@ -30,6 +30,8 @@ void InstallSignalHandlers();
 // when the names are too long for the table or every slot is taken (the
 // caller then does without). keepOnStop: a stopped run renames it in place.
 int AddPendingFile(std::string_view temporaryName, std::string_view finalName, bool keepOnStop);
+// From now on a stop renames the slot's file in place (keep) or removes it.
+void KeepPendingFileOnStop(int slot, bool keep);
 // The file of the slot was renamed or removed by its owner.
 void RemovePendingFile(int slot);
 // Renames or removes every pending file (async-signal-safe).

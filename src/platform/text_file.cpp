@@ -2,6 +2,7 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,17 +43,23 @@ int OpenErrorFromErrno(int error) {
 }
 
 // Opens the file for writing without emptying it (so that a file the guard
-// refuses keeps its contents); a missing file is created. `created` tells
-// that this call made the file (exclusively: the name was no link).
-int OpenWithoutEmptying(std::string_view name, Fd& fd, bool& created) {
+// refuses keeps its contents); a missing file is created. `created` is the
+// path of the file this call made, else empty.
+int OpenWithoutEmptying(std::string_view name, Fd& fd, std::string& created) {
     constexpr int Flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
-    created = false;
+    created.clear();
     fd = Fd::Open(name, Flags);
     if (!fd.Valid() && errno == ENOENT) {
         fd = Fd::Open(name, Flags | O_CREAT | O_EXCL, 0666);
-        created = fd.Valid();
+        if (fd.Valid()) created = name;
         // A dangling link: the file it names is created, as the user asked.
-        if (!fd.Valid() && errno == EEXIST) fd = Fd::Open(name, Flags | O_CREAT, 0666);
+        if (!fd.Valid() && errno == EEXIST) {
+            fd = Fd::Open(name, Flags | O_CREAT, 0666);
+            if (char* target = fd.Valid() ? ::realpath(std::string(name).c_str(), nullptr) : nullptr) {
+                created = target;
+                std::free(target);
+            }
+        }
     }
     return fd.Valid() ? 0 : OpenErrorFromErrno(errno);
 }
@@ -80,11 +87,11 @@ int TextFile::OpenForReading(std::string_view name) {
     return 0;
 }
 
-int TextFile::CreateForWriting(std::string_view name, const ProtectedFiles* guard) {
+int TextFile::CreateForWriting(std::string_view name, ProtectedFiles* guard) {
     if (IsOpen()) Close();
     name_ = std::string(name);
     Fd fd = Fd::Borrow(1);
-    bool created = false;
+    std::string created;
     const bool named = !IsStandardStreamName(name);
     if (named) {
         const int error = OpenWithoutEmptying(name, fd, created);
@@ -92,8 +99,8 @@ int TextFile::CreateForWriting(std::string_view name, const ProtectedFiles* guar
     }
     FileIdentity identity;
     const bool regular = IdentityOfOpenFile(fd.Get(), identity);
-    if (guard != nullptr && regular && guard->Covers(identity)) {
-        if (created) ::unlink(name_.c_str());
+    if (guard != nullptr && regular && guard->Refuses(identity)) {
+        if (!created.empty()) ::unlink(created.c_str());  // a refused file is not left behind
         return AccessDenied;
     }
     // Standard output is left as the shell opened it (emptied or appended to).
@@ -134,6 +141,11 @@ std::int64_t TextFile::Size() const {
     struct stat info {};
     if (!IsOpen() || ::fstat(fd_.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
     return info.st_size;
+}
+
+void TextFile::DropOnStop() {
+    keepOnStop_ = false;
+    if (pendingSlot_ >= 0) KeepPendingFileOnStop(pendingSlot_, false);
 }
 
 bool TextFile::Identity(FileIdentity& identity) const { return IsOpen() && IdentityOfOpenFile(fd_.Get(), identity); }

@@ -55,9 +55,9 @@ public:
     // Open for input, or create (emptied) for output; 0 or an
     // OpenErrorNumber. A file that is open is closed first, as Close does:
     // pending output is written, never dropped. With a guard, creating a file
-    // that the guard covers fails (AccessDenied) and leaves it as it was.
+    // that the guard refuses fails (AccessDenied) and leaves it as it was.
     int OpenForReading(std::string_view name);
-    int CreateForWriting(std::string_view name, const ProtectedFiles* guard = nullptr);
+    int CreateForWriting(std::string_view name, ProtectedFiles* guard = nullptr);
     // Creates a new temporary file (exclusively, mode from the umask) in the
     // directory of `name`; Close renames it over `name`, so the old file is
     // replaced only by a complete one and a link planted under the name is
@@ -65,6 +65,9 @@ public:
     // renamed in place when keepOnStop is set (what was written is kept), and
     // removed otherwise.
     int CreateReplacing(std::string_view name, bool keepOnStop);
+    // A replacement (being written or still to be created) that a stop
+    // removes, whatever keepOnStop said: the old file stays as it was.
+    void DropOnStop();
 
     // Size in bytes of the open file, from its descriptor; 0 when it is no
     // regular file.

@@ -2,7 +2,10 @@
 // scratch directory, and the console texts the runs are expected to show.
 #pragma once
 
+#include <dirent.h>
+
 #include <string>
+#include <vector>
 
 #include "support/test_support.h"
 #include "util/cp866.h"
@@ -39,4 +42,23 @@ inline std::string ErrorLine(std::string_view message) {
 inline std::string WarningLine(std::string_view text) {
     static constexpr auto kWarning = morvelin::util::Cp866("Внимание: ");
     return std::string(kWarning.View()) + std::string(text) + "\r\n";
+}
+
+inline std::string CreationFailure(const std::string& name) { return "File \"" + name + "\" can't be created !\r\n"; }
+
+inline bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The hidden names of the directory: where temporaries would be left.
+inline std::vector<std::string> HiddenFilesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(dir.c_str());
+    if (listing == nullptr) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != ".." && name[0] == '.') names.push_back(name);
+    }
+    ::closedir(listing);
+    return names;
 }

@@ -17,12 +17,6 @@
 using namespace morvelin::util;
 using namespace morvelin::platform;
 
-namespace {
-
-std::string CreationFailure(const std::string& name) { return "File \"" + name + "\" can't be created !\r\n"; }
-
-}  // namespace
-
 TEST(FailureTest, ListingOnAFullDiskStopsWith101) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);

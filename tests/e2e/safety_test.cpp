@@ -26,25 +26,6 @@ using namespace morvelin::util;
 
 namespace {
 
-std::string CreationFailure(const std::string& name) { return "File \"" + name + "\" can't be created !\r\n"; }
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// The hidden names of the directory: where temporaries would be left.
-std::vector<std::string> HiddenFilesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    DIR* listing = ::opendir(dir.c_str());
-    if (listing == nullptr) return names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != ".." && name[0] == '.') names.push_back(name);
-    }
-    ::closedir(listing);
-    return names;
-}
-
 bool IsLink(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
@@ -107,10 +88,8 @@ TEST(SafetyTest, ListingNeverReplacesAFileOfTheRun) {
         EXPECT_EQ(r.Out, "Runtime error " + std::to_string(c.Exit) + " at " + stop + " \"" + c.Listing + "\".\r\n");
         for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(dir.Read(kept[i]), before[i]) << kept[i];
         EXPECT_EQ(dir.Read("nekonata.dic"), "old\r\n");
-        // The trace kept in place after the stop holds the trace only.
-        if (c.Switches == "/p/d") {
-            EXPECT_EQ(dir.Read("debug.log").find("[dog]-o xyzzy"), std::string::npos);
-        }
+        // The trace of a run whose listing named debug.log is dropped.
+        EXPECT_FALSE(dir.Exists("debug.log"));
         EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
     }
     EXPECT_TRUE(IsLink(dir.File("link-ini")));

@@ -87,7 +87,8 @@ RunResult Run(const std::string& dir, const std::vector<std::string>& args, bool
         ::setsid();
         int in = ::open(inPath.c_str(), O_RDONLY);
         const std::string& stdoutPath = options.StdoutPath.empty() ? outPath : options.StdoutPath;
-        int out = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int keep = options.AppendToStdoutPath ? O_APPEND : O_TRUNC;
+        int out = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | keep, 0644);
         int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
         IsolateEnvironment(io.File("missing"), options.Environment);

@@ -68,6 +68,7 @@ struct RunOptions {
     std::string Program;                     // the program to run instead of the built one
     std::string_view Input;                  // standard input's bytes
     std::string StdoutPath;                  // a file for standard output instead of the captured one
+    bool AppendToStdoutPath = false;         // opened for appending (>>), not emptied
     std::vector<int> ClosedDescriptors;      // of 0, 1, 2: closed when the program starts
     std::vector<std::pair<int, long>> Limits;  // setrlimit resource and value in the child
     std::vector<std::string> Environment;    // NAME=VALUE added to the environment
