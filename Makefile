@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two everyday commands: `make run` annotates the bundled sample with the
 # bundled dictionaries, `make test` builds and runs every test. Both, like
 # `make sanitize`, `make bench` and `make deb`, first install the Debian packages of
@@ -50,10 +51,15 @@ bench: have-deps
 
 # A Debian package of the program, its data and manual pages, built without
 # the tests for the prefix /usr: build-deb/morvelin_VERSION_ARCH.deb. The
-# packaged program links the system's shared libraries, as Debian wants.
+# packaged program links the system's shared libraries, as Debian wants, and
+# is hardened as Debian's own builds are (fortified calls, read-only
+# relocations bound at start).
+DEB_CXXFLAGS := -D_FORTIFY_SOURCE=2 -fstack-protector-strong
+DEB_LDFLAGS := -Wl,-z,relro -Wl,-z,now
 deb: have-deps
 	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVELIN_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-	      -DMORVELIN_WERROR=$(WERROR) -DMORVELIN_STATIC=OFF
+	      -DMORVELIN_WERROR=$(WERROR) -DMORVELIN_STATIC=OFF \
+	      -DCMAKE_CXX_FLAGS="$(DEB_CXXFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(DEB_LDFLAGS)"
 	cmake --build build-deb -j $(JOBS)
 	cd build-deb && cpack -G DEB
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "dict/configuration.h"
 #include "platform/file_utils.h"
 #include "platform/text_file.h"
 
@@ -38,6 +39,12 @@ util::FileName FindConfiguration(const RunSettings& settings, const platform::Lo
     for (const std::string& folder : userFolders) {
         std::string candidate = InFolder(folder, kConfigFile);
         if (platform::IsReadableFile(candidate)) return candidate;
+    }
+    // The system's configuration counts once it sets something: as shipped
+    // it is all comments, and the data folder's of the language stands.
+    if (!where.SystemConfigFolder.empty()) {
+        std::string system = InFolder(where.SystemConfigFolder, kConfigFile);
+        if (dict::HoldsSettings(system)) return system;
     }
     if (where.DataFolder.empty()) return kConfigFile;
     const platform::Language language = settings.GlossLanguage.value_or(consoleLanguage);

@@ -2,8 +2,8 @@
 // Where a run finds its configuration and its dictionaries when it is not in
 // the folder that holds them: the current directory first (so a directory
 // with its own files behaves as it always did), then the user's
-// configuration folder or the folder of the configuration that was read,
-// then the installed data folder.
+// configuration folder, the system's configuration folder, or the folder of
+// the configuration that was read, then the installed data folder.
 #pragma once
 
 #include <string>
@@ -18,7 +18,8 @@ namespace morvelin::app {
 
 // The configuration file to read: the /i name as given; otherwise the first
 // morvelin.ini that exists in the current directory and the user's
-// configuration folder; otherwise the data folder's own configuration of the
+// configuration folder; otherwise the system's morvelin.ini when it sets a
+// key; otherwise the data folder's own configuration of the
 // gloss language (--lang, else the console's): its en.ini for English when
 // it has one, its morvelin.ini; morvelin.ini in the current directory when
 // there is none (the defaults then stand).

@@ -72,6 +72,21 @@ std::size_t RootCapacity(const Configuration& config) {
     return number != 0 ? number : kDefaultRootCapacity;
 }
 
+bool HoldsSettings(std::string_view configName) {
+    platform::TextFile file;
+    if (file.OpenForReading(configName) != 0) return false;
+    util::Text line;
+    while (!file.AtEnd()) {
+        file.ReadLine(line);
+        const std::size_t equals = line.View().find('=');
+        if (equals == std::string_view::npos) continue;
+        const util::Text key = util::LowerString(line.View().substr(0, equals));
+        for (const Setting& setting : kSettings)
+            if (key == setting.Key) return true;
+    }
+    return false;
+}
+
 Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files) {
     Configuration config;
     platform::TextFile file;

@@ -44,6 +44,11 @@ bool KnowsRootCapacity(const Configuration& config);
 // takes it, else kDefaultRootCapacity.
 std::size_t RootCapacity(const Configuration& config);
 
+// Whether the file sets any key: a file of comments (every line without a
+// known key before its "="), an empty one or one that cannot be opened sets
+// nothing. Nothing is shown.
+bool HoldsSettings(std::string_view configName);
+
 // The defaults, then every line of the file named configName that can be
 // applied. A file that cannot be opened leaves the defaults; nothing is shown.
 Configuration ReadConfiguration(const util::FileName& configName, platform::FileUtilities& files);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the user's configuration folder and the data folder from the
 // environment.
 #include "platform/locations.h"
@@ -7,6 +8,9 @@
 
 #ifndef MORVELIN_DATA_DIR
 #define MORVELIN_DATA_DIR "/usr/local/share/morvelin"
+#endif
+#ifndef MORVELIN_SYSCONF_DIR
+#define MORVELIN_SYSCONF_DIR "/usr/local/etc/morvelin"
 #endif
 
 namespace morvelin::platform {
@@ -29,6 +33,7 @@ Locations LocationsFromEnvironment() {
     if (configHome.starts_with('/')) where.UserConfigFolder = std::string(configHome) + "/morvelin";
     else if (home.starts_with('/')) where.UserConfigFolder = std::string(home) + "/.config/morvelin";
 
+    where.SystemConfigFolder = MORVELIN_SYSCONF_DIR;
     const std::string_view data = Variable("MORVELIN_DATA");
     where.DataFolder = data.empty() ? std::string(MORVELIN_DATA_DIR) : std::string(data);
     return where;
