@@ -1,6 +1,7 @@
 // The identities of the files a listing must not be written over.
 #include "platform/protected_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -37,8 +38,11 @@ void ProtectedFiles::AddFileRead(const FileIdentity& identity) {
 }
 
 void ProtectedFiles::AddOwnOutput(std::string_view name, TextFile* replacement) {
-    OwnOutput output{std::string(name), false, {}, replacement};
-    output.Found = IdentityOfName(output.Name, output.Identity);
+    OwnOutput output{std::string(name), false, {}, {}, replacement};
+    output.Held = Fd::Open(output.Name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    output.Found = output.Held.Valid() ? IdentityOfOpenFile(output.Held.Get(), output.Identity)
+                                       : IdentityOfName(output.Name, output.Identity);
+    if (!output.Found) output.Held = Fd();
     ownOutputs_.push_back(std::move(output));
 }
 

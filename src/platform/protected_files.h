@@ -4,13 +4,17 @@
 // spelling of its name and any link to it is recognised; the files the run
 // writes itself (the trace, the unknown-word list) are named, since they are
 // replaced at the end of the run and may not exist yet, and the file found
-// under such a name when it is recorded is remembered as well.
+// under such a name when it is recorded is remembered as well, and kept open
+// for the run: another run that replaces it meanwhile frees its inode, which
+// a new listing might otherwise be given and be refused for.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/fd.h"
 
 namespace morvelin::platform {
 
@@ -48,6 +52,7 @@ private:
         std::string Name;
         bool Found = false;        // a file was under the name when it was recorded
         FileIdentity Identity;     // that file
+        Fd Held;                   // that file, open, so its inode stays its own
         TextFile* Replacement = nullptr;
     };
     // The own output that the identity is, or null.
