@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word analysis speed: words per second over a large generated text and a
 // generated dictionary of 5000 roots, the cost of words never seen before,
 // and the time for a 255-byte word whose affixes can be removed in almost

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // segment_words: the morphemes that the analysis finds in each word, for the
 // segmentation measurement (bench/segmentation). Reads one word a line from
 // standard input and writes "word TAB morphemes joined by '" to standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the affix dictionary loader, suffix and prefix file (the
 // input is split at its first form feed).
 #include "platform/errors.h"

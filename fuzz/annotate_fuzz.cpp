@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the whole annotation of an input (the fuzz bytes after the
 // first, which picks the switches) against a small fixed dictionary set,
 // started as the program starts a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the command-line parser; the input is the arguments,
 // separated by NUL bytes.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the configuration reader and the substitution rules it feeds.
 #include "analysis/substitutions.h"
 #include "dict/configuration.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential fuzz target: for a random small dictionary, affix table and
 // words (all drawn from the fuzz bytes), the analysis with its failure memo
 // and word cache gives exactly the result of the literal search (the one a

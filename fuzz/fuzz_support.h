@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the fuzz targets: fuzz bytes as a file with a name (an
 // in-memory file reached through /proc/self/fd), and a console that discards
 // what it is told.

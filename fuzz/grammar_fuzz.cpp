@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the grammar mode on the words of the fuzz bytes, before the
 // first form feed the affix file (suffixes; every line also as a prefix),
 // after it the words, against a small fixed root dictionary. Every reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the root dictionary loader, main file and a second file that
 // is loaded both as the further (merged) and as the addition (inserted)
 // dictionary (the input is split at its first form feed), into a table of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: substitution rules (the first line) applied to words (the
 // following lines), with and without the smart test.
 #include "analysis/substitutions.h"

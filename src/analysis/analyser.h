@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the annotation asks of a word analysis, whichever one the run uses:
 // the rules' search (WordAnalyser) or the grammar mode (GrammarAnalyser).
 #pragma once

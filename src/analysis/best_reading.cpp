@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grammar mode's search: a forward dynamic programme over the positions
 // of the word and the points of the shape table. Every step consumes at
 // least one letter, so when a position is taken up its cells are final; each

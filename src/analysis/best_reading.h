@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grammar mode of the analysis: among all readings of a word that the
 // word grammar allows, the best one. The choice, in this order: fewer
 // morphemes; then a reading with one root before a compound; then the lower

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Root lookup over the sorted root dictionary: one binary search per root,
 // and the compound split that scans the roots beginning with the word's
 // first letter.

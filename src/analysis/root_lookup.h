@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Root lookup: is a text a dictionary root of fitting usage, or a compound of
 // two roots (the first followed directly, or after one linking vowel, by the
 // second)? The answer is the translation, "FIRST~SECOND" for a compound, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling substitutions: the rule text is cut into at most 20 "from/to"
 // rules at start-up; every word is then rewritten by each rule in turn.
 #include "analysis/substitutions.h"

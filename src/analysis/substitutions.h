@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling substitutions: rules "from/to" joined by "&" bring the ASCII
 // spellings of the accented letters ("^", "u~", "w") to the x-spelling of the
 // dictionaries before a word is analysed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Affix stripping: the word is tried as a root; otherwise one affix at a time
 // is removed (suffixes before prefixes, in table order) and the remainder is
 // tried again, depth first. The first analysis found wins; the exact pass

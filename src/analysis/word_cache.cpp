@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounded cache of word analyses.
 #include "analysis/word_cache.h"
 

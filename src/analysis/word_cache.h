@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WordCache: the analyses of recent words, so that a word met again costs one
 // hash probe instead of a search. Open addressing over a flat slot array; the
 // keys and results live one after another in a byte arena. The cache is

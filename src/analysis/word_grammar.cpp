@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of word shapes, the grammatical words that take j and n
 // directly, and the sorting of the affix files into morpheme kinds.
 #include "analysis/word_grammar.h"

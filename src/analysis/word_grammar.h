@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word grammar of the grammar mode: the shapes an Esperanto word may
 // take, written as one table of steps. A reading of a word walks from the
 // point Start through the table, one morpheme per step, and must end the word

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AnnotateSettings: what the annotation needs to know of the command line,
 // the file names, the unknown-word mark and the switches that shape the
 // listing. Filled once at start-up and read-only afterwards.

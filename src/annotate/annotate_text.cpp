@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annotation loop: every input line is cut into separator runs and words;
 // runs go unchanged into both lines of the pair, words are folded, spelled
 // the dictionaries' way, analysed and shown with their analysis under them.

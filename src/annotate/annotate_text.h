@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annotation loop: reads the input line by line, cuts each line into
 // separator runs and words, analyses every word and feeds the line pair;
 // shows the progress indicator and, at the end, the statistics line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interlinear line pair: pieces are appended to the source and analysis
 // lines until the next source piece would reach column 80; a finished pair
 // goes to the listing as up to three lines.

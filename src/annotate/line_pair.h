@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interlinear line pair: a source line and the analysis line under it,
 // built piece by piece, wrapped before column 80 and written to the listing.
 // Widths are what the caller measured (characters of UTF-8 text, bytes of

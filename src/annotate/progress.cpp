@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress indicator: after the label, the percentage done is written in
 // four characters and the cursor stepped back over them with BS bytes, so the
 // next update overwrites it; the end erases the row with CR and blanks.

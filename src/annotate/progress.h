@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress indicator: "Сделано: " and a percentage rewritten in place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunContext: everything the annotation loop consumes, built by start-up and
 // handed over by reference. The tables are read-only once built; only the
 // analyser's cache, the unknown-word list and the statistics change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ShownWords: what the annotation shows for the words met recently, keyed by
 // the word exactly as it stands in the text. A word met again is appended to
 // the line pair from here, without being folded, spelled, analysed and

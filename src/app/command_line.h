@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: file names and switches become the RunSettings; the help
 // text lists the switches.
 #pragma once

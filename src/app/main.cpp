@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the standard descriptors and signal handlers, the console,
 // the run, and the three ways a run can be stopped (error stop, out of
 // memory, I/O error stop).

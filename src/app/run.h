@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's run: the banner, the command line (or the help text or the
 // version), the configuration found, then start-up, the annotation and
 // shutdown. Returns the exit code of a run that was not stopped; stops arrive

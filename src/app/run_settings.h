@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunSettings: the run's file names, unknown-word mark and switches, filled
 // once from the command line and read-only afterwards. The part the
 // annotation reads is its AnnotateSettings; the rest shapes start-up and

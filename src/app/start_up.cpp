@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shutdown of an annotation run, in the order the run goes
 // through them.
 #include "app/start_up.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run: the tables and services one annotation run builds at start-up, in the
 // order the run needs them, and the shutdown after the annotation. The
 // program's run and the annotation fuzz target both start this way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading affix files line by line into the affix table.
 #include "dict/affix_loader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the suffix and prefix files into the affix table: each line gives a
 // description after "#", an optional level digit in front, an optional
 // position mark at the end and the affix in between. A suffix file without

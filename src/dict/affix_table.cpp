@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storing affixes in the affix table.
 #include "dict/affix_table.h"
 

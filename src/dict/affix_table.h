@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The affix table: the suffixes (in the order of their file) followed by the
 // prefixes (in the order of theirs), each with its position mark and level;
 // at most 100 in all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the key=value configuration file over the defaults. The key is the
 // text before the first "=", lower-cased and untrimmed; the value is the rest
 // of the line as written (only the substitution rules are lower-cased).

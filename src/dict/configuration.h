@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration: the dictionary file names, the root capacity, the linking
 // vowels of compounds and the spelling substitution rules, from an optional key=value file, and
 // the folders where the dictionaries are looked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root table: the root order, the position search over it, and storing
 // entries at the end, merged from a sorted run, or at their sorted place.
 #include "dict/root_dictionary.h"

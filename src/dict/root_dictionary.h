@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root dictionary: every root the analysis knows, with its translation
 // and usage bits, in one table ordered by CompareRootEntries. Entries are
 // appended in file order (the table notes the first one that breaks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading root dictionary files line by line into the root table.
 #include "dict/root_loader.h"
 

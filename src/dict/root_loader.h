@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the root dictionary files: the main file is appended in file order
 // (with a one-time order warning), the further file merged in one pass, the
 // addition file inserted entry by entry at its sorted place. Entry lines are taken apart into root, usage mark and

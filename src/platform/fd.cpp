@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descriptor holder and the write-all loop.
 #include "platform/fd.h"
 

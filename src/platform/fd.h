@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fd: the one holder of a file descriptor. A descriptor the program opened is
 // owned and closed when its Fd goes; a standard stream is only borrowed and
 // never closed. Fd is move-only, so a descriptor has exactly one holder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File opening with its console line and stop, existence, size and kind, and
 // the folder search.
 #include "platform/file_utils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File services used all over the run: opening and creating text files
 // (a creation that fails shows its English console line; an input that must
 // be there stops the run), the existence, size and kind of a file, and the

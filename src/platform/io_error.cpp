@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The I/O error stop and its message.
 #include "platform/io_error.h"
 

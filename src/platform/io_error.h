@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The I/O error stop. Any failing file operation that has no handling of its
 // own ends the run here: the stop unwinds to the program entry (so open files
 // are flushed on the way), which prints "Runtime error NNN at LOCATION." on

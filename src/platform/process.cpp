@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard descriptors, signal dispositions and the pending-file table.
 #include "platform/process.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process-wide set-up and the files a stop must settle.
 //
 // At start the standard descriptors 0, 1 and 2 are made sure to be open (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identities of the files a listing must not be written over.
 #include "platform/protected_files.h"
 

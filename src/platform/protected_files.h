@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProtectedFiles: the files a run's listing must never be written over.
 // Every file the run reads (the input, the configuration, the dictionaries)
 // is recorded by its identity (device and inode) when it is opened, so any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffered byte-exact text files over POSIX descriptors.
 #include "platform/text_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files as the program sees them: byte-exact lines that end at CR LF, at
 // CR or at LF (CR LF is one line end), a Ctrl-Z byte that ends the file; lines
 // read whole up to a limit, or with their first 255 bytes kept; lines written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unknown-word list: a sorted insertion over the shared binary search,
 // the overflow marker of a full list, and the list file.
 #include "unknown/unknown_words.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unknown-word list: every word the analysis could not explain, once,
 // cut to 16 characters, sorted byte-wise, at most 1000 entries; written to
 // "nekonata.dic" when asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ASCII case folding of words, switches and configuration keys: only the
 // capitals A-Z change; every other byte, CP866 letters included, stays.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trimming of the blanks and tabs around the fields of dictionary lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time half of the CP866 support: CP866 bytes to UTF-8 for the console.
 #include "util/cp866.h"
 

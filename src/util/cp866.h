@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own texts are in the DOS Cyrillic code page CP866. Messages
 // are written in the sources as readable UTF-8 literals and turned into CP866
 // bytes at compile time by Cp866(); a character the code page lacks is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileName: a file name as the program keeps it, in a 255-byte ShortString.
 // A longer name is never cut to a shorter one (that would name another
 // file): it is kept marked as too long, and opening or creating it fails as

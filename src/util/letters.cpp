@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The x-spelling of the six Esperanto letters and the simple lower-casing of
 // the Latin letters, on the two-byte UTF-8 forms of U+00C0..U+017F.
 #include "util/letters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letters of UTF-8 words: which characters beyond ASCII belong to a
 // word (the Latin letters U+00C0..U+017F, the six Esperanto letters among
 // them), their x-spelling (ĉ is written cx in the dictionaries) and their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ShortString<N, Bytes>: the fixed-capacity byte string that carries every
 // text of the program (255-byte lines, 16-character roots, 32-character
 // translations, ...). Whatever is stored keeps only its first N characters:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SortedSearch: the binary search shared by the root dictionary and the
 // unknown-word list. It reaches its table only through the entry count and a
 // comparison of the entry at a position with the key, and returns either a

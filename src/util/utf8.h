@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 as the program meets it in Linux texts: whether a line is UTF-8
 // text, how many characters a piece holds and where a text can be cut
 // without splitting a character. Pure code on bytes; no locale is consulted.

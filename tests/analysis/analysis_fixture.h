@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables for the analysis tests, built in memory: a root dictionary (entries
 // given in sorted order), and an affix table (suffixes
 // listed before prefixes, as the loader stores them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grammar mode: the readings it chooses for words whose first-found
 // reading is wrong, the non-words it rejects, what the rules' search gives
 // for the same words, the trace, the cache and the bound on the search.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Root lookup: usage requests, the 16-byte key, compound splitting and the
 // switch that turns compounds off.
 #include <gtest/gtest.h>

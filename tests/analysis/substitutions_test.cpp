@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling substitutions: building the rule table and rewriting words.
 #include <gtest/gtest.h>
 

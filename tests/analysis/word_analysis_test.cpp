@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Affix stripping and word analysis: marks, levels, passes, the trace, the
 // bound on the search and the agreement of the remembering analyser (no
 // trace) with the literal one (trace).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word cache: what was added is found with its three texts, and both of
 // its bounds empty it instead of letting it grow.
 #include "analysis/word_cache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annotation loop over a tiny in-memory dictionary (the root hund "dog"
 // with affixes, the word-final suffix o): listing, statistics line, progress,
 // unknown words, and a listing named like the input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interlinear line pair: widths, wrapping before column 80, the lines a
 // flush writes under each setting, long pieces kept whole; and the padding.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress indicator: the exact console bytes of the label, the updates
 // (stepped back over with BS, identical ones skipped) and the erasing end.
 #include <gtest/gtest.h>

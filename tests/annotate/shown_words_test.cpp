@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store of shown words: a stored word is found with what it shows, an
 // unseen or merely similar one is not, and a full store empties itself
 // instead of growing.

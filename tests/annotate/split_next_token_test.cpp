@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tokenizer: a line taken apart into separator runs and words.
 #include <gtest/gtest.h>
 

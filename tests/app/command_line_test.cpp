@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: file names, switch runs, the console rules, errors, help.
 #include "app/command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading affix dictionaries: what each kind of line gives (level digit,
 // mark, description, blanks), the old-format rule, and the limit of 100
 // affixes in the two files together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the configuration file: which lines set which field, exactly as
 // written, and the defaults when there is no file.
 #include <gtest/gtest.h>

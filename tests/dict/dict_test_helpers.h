@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the dictionary tests: the error-stop message of an action, and
 // the console form of a warning.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading root dictionaries: what each kind of line gives, the length and
 // order warnings byte for byte, the sorted insertion of the addition file,
 // and the limit of 6000 entries.

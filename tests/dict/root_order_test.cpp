@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root order with its non-transitive equality, and the position search
 // of the root dictionary built on it.
 #include <gtest/gtest.h>

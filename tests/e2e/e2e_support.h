@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures for the end-to-end tests: a tiny dictionary set written into a
 // scratch directory, and the console texts the runs are expected to show.
 #pragma once

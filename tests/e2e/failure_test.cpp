@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failure paths of whole runs: files that cannot be created or written, an
 // input that is a directory or the listing itself, Ctrl-Break.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs from directories that do not hold the files: which configuration and
 // which dictionary a run reads when several places hold one (the current
 // directory, the user's configuration folder, the folder of the /i

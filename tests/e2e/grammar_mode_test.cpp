@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grammar mode against the shipped data, chosen by the configuration key
 // analizo; and the shipped affix files, which carry weights, analysing in the
 // rules' search exactly as the same files without weights.

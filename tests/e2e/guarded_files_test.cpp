@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs that must leave the user's files as they were even when the command
 // line is wrong: standard output appended to a file of the run, "/i" with
 // the configuration's name as a separate argument, a listing named like the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing, nekonata.dic and debug.log of the sample texts, a slice of the
 // bench text and a file of hard words, for both dictionary sets and both
 // analysis modes, byte for byte as tests/fixtures/listing/record wrote them.

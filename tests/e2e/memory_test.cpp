@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run streams its input: the peak resident memory of a 64 MB run stays
 // within a small margin of a 4 MB run's (measured by the kernel, not timed),
 // also when the whole input is one line without a line end. The text is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end runs of the real program: the console texts in their order, the
 // listing bytes, the files written and the exit codes.
 #include <gtest/gtest.h>

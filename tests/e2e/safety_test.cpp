@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs that must not destroy a file they should not touch: the listing named
 // like a file of the run, over-long names, the unknown-word list and the
 // trace written through temporaries (full disk, planted links, parallel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped dictionaries and sample texts, as an installed program finds
 // them from any directory: both sets load without a warning and with their
 // true sizes, every word of the samples is explained, and the hard cases of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end runs on texts as Linux users have them: UTF-8 letters and LF
 // line ends, CR-only and mixed files, long paragraph lines, dictionaries
 // written with real letters, and the console in the locale's encoding.

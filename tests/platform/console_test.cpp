@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console: bytes as written, column tracking for the progress indicator,
 // the UTF-8 console of a UTF-8 locale, verbatim bytes, colour only where
 // asked for.

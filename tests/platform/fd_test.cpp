@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descriptor holder: an owned descriptor is closed exactly once, by its
 // last holder; a borrowed one is never closed; a name with a NUL byte opens
 // nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File utilities: the creation-failure line, the open-or-stop, existence and
 // size, the folder search.
 #include "platform/file_utils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files: line ends, the Ctrl-Z end mark, the 255-byte cut, lines read in
 // parts, buffering across the buffer's edge, the line end of written lines,
 // the error numbers and the I/O error stops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A preloaded library for the tests: close() of a descriptor whose file name
 // (read from /proc/self/fd) contains the text of MORVELIN_TEST_FAIL_CLOSE
 // really closes the descriptor but reports EIO, as a network file system or

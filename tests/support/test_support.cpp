@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scratch directories and runs of the real program for the tests.
 #include "support/test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the tests: a scratch directory, files written byte for
 // byte, and a run of the real program with captured streams.
 #pragma once

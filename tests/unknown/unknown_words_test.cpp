@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unknown-word list: sorted insertion, 16-byte keys, the overflow marker
 // of a full list, and the list file.
 #include <gtest/gtest.h>

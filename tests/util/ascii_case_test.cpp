@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ASCII case folding: only the capitals A-Z change.
 #include "util/ascii_case.h"
 

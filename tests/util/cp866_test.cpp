@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CP866 texts: compile-time encoding and display transcoding.
 #include "util/cp866.h"
 

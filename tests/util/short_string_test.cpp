@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-capacity string: truncation in one place, unsigned byte order.
 #include "util/short_string.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary search's exact results (match or insertion point), how often it
 // compares, and that it stays within the table even when the table is not
 // sorted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 decisions and the letters of UTF-8 words: the line rule, widths,
 // boundary-safe cuts, the x-spelling and the simple lower-casing; and the
 // character capacities of ShortString.
