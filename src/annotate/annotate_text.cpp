@@ -19,6 +19,7 @@
 #include "annotate/shown_words.h"
 #include "platform/text_file.h"
 #include "platform/file_utils.h"
+#include "platform/process.h"
 #include "unknown/unknown_words.h"
 #include "util/ascii_case.h"
 #include "util/letters.h"
@@ -160,6 +161,7 @@ void AnnotatePiece(RunContext& run, ShownWords& recent, LinePair& pair, std::str
     while (!piece.empty()) {
         std::string_view separators;
         std::string_view word;
+        platform::StopIfSignalled();  // Ctrl-C ends a long line between two words
         SplitNextToken(piece, separators, word, utf8);
         if (!separators.empty()) pair.AppendToLinePair(separators, separators, PieceWidth(separators, utf8));
         if (!word.empty()) AnnotateWord(run, recent, pair, word, utf8);

@@ -36,16 +36,14 @@ namespace {
     std::abort();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    morvelin::platform::OpenMissingStandardDescriptors();
-    morvelin::platform::InstallSignalHandlers();
-    std::set_terminate(OnTerminate);
-    Console console;
+// The run and its stops; the exit code. A run stopped by a signal comes
+// back with the signal still noted.
+int RunAndShowStops(Console& console, int argc, char** argv) {
     try {
         std::vector<std::string> args(argv + 1, argv + argc);
         return morvelin::app::RunMorvelin(console, args);
+    } catch (const morvelin::platform::SignalStop&) {
+        return 0;
     } catch (const FatalStop& stop) {
         morvelin::platform::ShowFatalError(console, stop);
         return 1;
@@ -59,4 +57,21 @@ int main(int argc, char** argv) {
         if (!written || stop.OnStandardOutput) console.WriteVerbatim(morvelin::platform::IoStopMessage(stop));
         return stop.Number;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    morvelin::platform::OpenMissingStandardDescriptors();
+    morvelin::platform::InstallSignalHandlers();
+    std::set_terminate(OnTerminate);
+    Console console;
+    const int code = RunAndShowStops(console, argc, argv);
+    // Ctrl-C, SIGTERM or SIGHUP: the run is unwound (its files written out);
+    // the process ends as the signal does, also when it came at the very end.
+    if (const int signal = morvelin::platform::ArrivedSignal(); signal != 0) {
+        console.Flush();
+        morvelin::platform::EndBySignal(signal);
+    }
+    return code;
 }

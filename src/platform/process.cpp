@@ -31,10 +31,16 @@ enum : int { Free = 0, RemovedOnStop = 1, KeptOnStop = 2 };
 
 PendingFile pendingFiles[PendingSlots];
 
-void OnBreak(int) {
-    WriteAll(2, "^C\r\n");
-    SettlePendingFiles();
-    ::_exit(255);
+volatile std::sig_atomic_t arrivedSignal = 0;
+
+// The first ending signal is noted; the run stops at its next check. A
+// second one ends the process at once.
+void OnStopSignal(int number) {
+    if (arrivedSignal == 0) {
+        arrivedSignal = number;
+        return;
+    }
+    EndBySignal(number);
 }
 
 // The signal's default effect, after the pending files are settled.
@@ -42,6 +48,14 @@ void OnEndingSignal(int number) {
     SettlePendingFiles();
     ::signal(number, SIG_DFL);
     ::raise(number);
+}
+
+// The signals that stop a run.
+sigset_t EndingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&set, number);
+    return set;
 }
 
 void Install(int number, void (*handler)(int)) {
@@ -63,10 +77,38 @@ void OpenMissingStandardDescriptors() {
 }
 
 void InstallSignalHandlers() {
-    Install(SIGINT, OnBreak);
     Install(SIGXFSZ, SIG_IGN);
-    for (int number : {SIGPIPE, SIGTERM, SIGHUP}) Install(number, OnEndingSignal);
+    Install(SIGPIPE, OnEndingSignal);
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) Install(number, OnStopSignal);
 }
+
+void StopIfSignalled() {
+    if (arrivedSignal != 0) throw SignalStop{arrivedSignal};
+}
+
+int ArrivedSignal() { return arrivedSignal; }
+
+void EndBySignal(int number) {
+    SettlePendingFiles();
+    if (number == SIGINT) {
+        WriteAll(2, "^C\r\n");
+        ::_exit(255);
+    }
+    ::signal(number, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, number);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(number);
+    ::_exit(128 + number);  // not reached: the signal ends the process
+}
+
+EndingSignalsHeld::EndingSignalsHeld() {
+    const sigset_t ending = EndingSignals();
+    ::sigprocmask(SIG_BLOCK, &ending, &before_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
 
 int AddPendingFile(std::string_view temporaryName, std::string_view finalName, bool keepOnStop) {
     if (temporaryName.size() >= PendingNameBytes || finalName.size() >= PendingNameBytes) return -1;

@@ -124,6 +124,9 @@ int TextFile::CreateReplacing(std::string_view name, bool keepOnStop) {
         return AccessDenied;
     Fd fd;
     std::string temporary;
+    // No signal may end the run between the creation of the temporary and
+    // its record: it would be left behind.
+    const EndingSignalsHeld held;
     // A temporary of a dead process with the same number may be in the way.
     for (int attempt = 0; attempt < 100 && !fd.Valid(); ++attempt) {
         temporary = prefix + std::to_string(attempt);
@@ -173,7 +176,10 @@ bool TextFile::Fill() {
     if (pos_ < end_) return true;
     for (;;) {
         ssize_t n = ::read(fd_.Get(), buffer_.get(), BufferSize);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR) {
+            StopIfSignalled();  // a read that waits for more text is where Ctrl-C mostly comes
+            continue;
+        }
         if (n < 0) IoErrorStop(ReadError, "reading \"" + name_ + "\"");
         pos_ = 0;
         end_ = static_cast<std::size_t>(n);
@@ -252,6 +258,7 @@ void TextFile::ConsumeLineEnd() {
 
 void TextFile::Write(std::string_view text) {
     if (mode_ != Mode::Output) IoErrorStop(NotOpenForOutput, "writing \"" + name_ + "\"");
+    StopIfSignalled();  // between two lines of the trace or of the listing
     while (!text.empty()) {
         if (pos_ == BufferSize) FlushBuffer();
         std::size_t taken = std::min(text.size(), BufferSize - pos_);
