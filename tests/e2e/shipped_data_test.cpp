@@ -163,7 +163,8 @@ TEST(ShippedDataTest, EveryWordOfTheSamplesIsExplainedInBothSets) {
 }
 
 // Words whose own root was once missing, so that shorter roots made a wrong
-// compound of them, and words that stand alone only and take no ending.
+// compound of them, words that stand alone only and take no ending, and the
+// usage marks of the correlatives.
 TEST(ShippedDataTest, LongerRootsWinOverWrongCompoundsAndLoneWordsTakeNoEnding) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"geologo", "[geologist]-o"},
@@ -181,6 +182,17 @@ TEST(ShippedDataTest, LongerRootsWinOverWrongCompoundsAndLoneWordsTakeNoEnding) 
         {"kiesa", "kiesa#"},
         {"pria", "pria#"},
         {"tiama", "[then]-a"},
+        // The correlatives whose derivatives are in use take endings; those
+        // in -el, -es and ial do not (cxiela is cxiel, sky).
+        {"kiama", "[when]-a"},
+        {"neniama", "[never]-a"},
+        {"nenioma", "[none, no amount]-a"},
+        {"kialo", "[why]-o"},
+        {"tialo", "[therefore]-o"},
+        {"iala", "iala#"},
+        {"tiela", "tiela#"},
+        {"cxiela", "[sky, heaven]-a"},
+        {"faktorialo", "faktorialo#"},
         {"malgrauxe", "[in spite of, despite]-e"},
     };
     ScratchDir text;
