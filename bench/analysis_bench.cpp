@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/best_reading.h"
+#include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/word_analysis.h"
 #include "analysis/word_grammar.h"
@@ -120,8 +121,8 @@ std::vector<std::string> BuildVocabulary(const Tables& tables, std::size_t size,
 
 // The rules' search (argument 0) or the grammar mode (argument 1), without a trace.
 std::unique_ptr<Analyser> MakeAnalyser(const benchmark::State& state, const RootLookup& lookup, const Tables& tables) {
-    if (state.range(0) == 1) return std::make_unique<GrammarAnalyser>(lookup, tables.Grammar, nullptr);
-    return std::make_unique<WordAnalyser>(lookup, tables.Affixes, nullptr);
+    if (state.range(0) == 1) return std::make_unique<GrammarAnalyser>(lookup, tables.Grammar);
+    return std::make_unique<WordAnalyser>(lookup, tables.Affixes);
 }
 
 const Tables& SharedTables() {
@@ -148,8 +149,9 @@ void BM_AnalyseText(benchmark::State& state) {
     const RootLookup lookup(tables.Dictionary, "aeo", false);
     std::int64_t recognised = 0;
     for (auto _ : state) {
-        const std::unique_ptr<Analyser> analyser = MakeAnalyser(state, lookup, tables);
-        for (const Text& word : text) recognised += analyser->AnalyseWord(word, 0, 0).Root.Empty() ? 0 : 1;
+        const std::unique_ptr<Analyser> search = MakeAnalyser(state, lookup, tables);
+        CachingAnalyser analyser(*search);
+        for (const Text& word : text) recognised += analyser.Analyse(word).Empty() ? 0 : 1;
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.counters["recognised%"] = 100.0 * static_cast<double>(recognised) /
@@ -165,7 +167,7 @@ void BM_AnalyseNewWords(benchmark::State& state) {
     const RootLookup lookup(tables.Dictionary, "aeo", false);
     for (auto _ : state) {
         const std::unique_ptr<Analyser> analyser = MakeAnalyser(state, lookup, tables);
-        for (const Text& word : words) benchmark::DoNotOptimize(analyser->AnalyseWord(word, 0, 0));
+        for (const Text& word : words) benchmark::DoNotOptimize(analyser->Analyse(word));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
     state.counters["lookups/word"] = static_cast<double>(lookup.Lookups()) /
@@ -190,7 +192,7 @@ void BM_PathologicalWord(benchmark::State& state) {
     const RootLookup lookup(tables.Dictionary, "aeo", false);
     for (auto _ : state) {
         const std::unique_ptr<Analyser> analyser = MakeAnalyser(state, lookup, tables);
-        benchmark::DoNotOptimize(analyser->AnalyseWord(word, 0, 0));
+        benchmark::DoNotOptimize(analyser->Analyse(word));
     }
     state.counters["lookups"] = static_cast<double>(lookup.Lookups()) / static_cast<double>(state.iterations());
 }
@@ -205,9 +207,10 @@ void PathologicalShape(benchmark::State& state, bool literal) {
     const RootLookup lookup(tables.Dictionary, "aeo", false);
     TextFile trace;
     if (literal && trace.CreateForWriting("/dev/null") != 0) state.SkipWithError("no /dev/null");
+    FileTraceSink sink(trace);
     for (auto _ : state) {
-        WordAnalyser analyser(lookup, tables.Affixes, literal ? &trace : nullptr);
-        benchmark::DoNotOptimize(analyser.AnalyseWord(word, 0, 0));
+        WordAnalyser analyser(lookup, tables.Affixes, {literal, literal ? &sink : nullptr});
+        benchmark::DoNotOptimize(analyser.Analyse(word));
     }
     state.counters["lookups"] = static_cast<double>(lookup.Lookups()) / static_cast<double>(state.iterations());
 }

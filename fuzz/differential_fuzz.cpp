@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/word_analysis.h"
 #include "dict/affix_table.h"
@@ -71,16 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool noCompounds = bytes.Next() % 2;
 
     RootLookup lookup(dictionary, "aeo", noCompounds);
-    WordAnalyser remembering(lookup, affixes, nullptr);
+    WordAnalyser search(lookup, affixes);
+    CachingAnalyser remembering(search);
     TextFile trace;
     trace.CreateForWriting("/dev/null");
-    WordAnalyser literal(lookup, affixes, &trace);
+    FileTraceSink sink(trace);
+    WordAnalyser literal(lookup, affixes, {true, &sink});
     while (!bytes.Empty()) {
         Text word(bytes.Letters(7));
         for (int twice = 0; twice < 2; ++twice) {  // the second time comes from the cache
-            AnalysisResult fast = remembering.AnalyseWord(word, 0, 0);
-            AnalysisResult slow = literal.AnalyseWord(word, 0, 0);
-            if (fast.Root != slow.Root || fast.PrefixChain != slow.PrefixChain || fast.SuffixChain != slow.SuffixChain)
+            const Reading fast = remembering.Analyse(word);
+            const Reading slow = literal.Analyse(word);
+            if (BracketedForm(FormOf(fast)) != BracketedForm(FormOf(slow)) || fast.Parts.size() != slow.Parts.size())
                 __builtin_trap();
         }
     }

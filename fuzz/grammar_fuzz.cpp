@@ -5,6 +5,7 @@
 // must cover its word exactly, morpheme after morpheme; the analysis with a
 // trace, without one and from the cache must agree.
 #include "analysis/best_reading.h"
+#include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/word_grammar.h"
 #include "dict/affix_loader.h"
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
     TextFile trace;
     if (trace.CreateForWriting("/dev/null") != 0) return 0;
-    GrammarAnalyser traced(lookup, grammar, &trace), cached(lookup, grammar, nullptr);
+    FileTraceSink sink(trace);
+    GrammarAnalyser traced(lookup, grammar, &sink), search(lookup, grammar);
+    CachingAnalyser cached(search);
 
     std::size_t at = 0;
     while (at < words.size()) {
@@ -58,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Text word(words.substr(at, end - at));
         at = end;
 
-        const Reading reading = cached.Read(word);
+        const GrammarReading reading = search.Read(word);
         std::size_t covered = 0;
         for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i) {
             if (reading.Parts[i].Begin != covered || reading.Parts[i].Length == 0) __builtin_trap();
@@ -66,13 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (reading.PartCount > 0 && covered != word.Size()) __builtin_trap();
 
-        const AnalysisResult first = cached.AnalyseWord(word, 0, 0), again = cached.AnalyseWord(word, 0, 0);
-        const AnalysisResult written = traced.AnalyseWord(word, 0, 0);
-        for (const AnalysisResult* other : {&again, &written})
-            if (other->Root != first.Root || other->PrefixChain != first.PrefixChain ||
-                other->SuffixChain != first.SuffixChain)
-                __builtin_trap();
-        if (first.Root.Empty() != (reading.PartCount == 0)) __builtin_trap();
+        const Reading first = cached.Analyse(word), again = cached.Analyse(word);
+        const Reading written = traced.Analyse(word);
+        const Text form = BracketedForm(FormOf(first));
+        for (const Reading* other : {&again, &written})
+            if (BracketedForm(FormOf(*other)) != form || other->Parts.size() != first.Parts.size()) __builtin_trap();
+        if (first.Empty() != (reading.PartCount == 0)) __builtin_trap();
     }
     trace.Close();
     return 0;

@@ -17,32 +17,34 @@ namespace {
 
 bool IsPrefix(MorphemeKind kind) { return kind == MorphemeKind::Prefix || kind == MorphemeKind::InLawPrefix; }
 
-bool IsSuffixSide(MorphemeKind kind) {
-    return !IsPrefix(kind) && kind != MorphemeKind::Root && kind != MorphemeKind::Link;
+bool IsEnding(MorphemeKind kind) {
+    switch (kind) {
+        case MorphemeKind::NominalEnding:
+        case MorphemeKind::AdverbEnding:
+        case MorphemeKind::VerbEnding:
+        case MorphemeKind::Elision:
+        case MorphemeKind::Plural:
+        case MorphemeKind::Accusative: return true;
+        default: return false;
+    }
 }
 
 }  // namespace
 
-GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, platform::TextFile* trace)
+GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, TraceSink* trace)
     : lookup_(lookup), grammar_(grammar), trace_(trace) {}
 
-AnalysisResult GrammarAnalyser::AnalyseWord(const util::Text& word, std::int16_t, std::int16_t) {
-    if (WordCache::Entry hit; trace_ == nullptr && cache_.Find(word, hit))
-        return {util::Text(hit.Root), util::Text(hit.PrefixChain), util::Text(hit.SuffixChain)};
-
+Reading GrammarAnalyser::Analyse(const util::Text& word) {
     if (trace_ != nullptr) trace_->WriteLine(word);
-    const Reading reading = Read(word);
-    const AnalysisResult result = ListingForm(word, reading);
+    const GrammarReading found = Read(word);
     if (trace_ != nullptr) {
-        if (reading.PartCount == 0) trace_->WriteLine(" = (none)");
-        else TraceReading('=', word, reading);
-    } else {
-        cache_.Add(word, {result.Root, result.PrefixChain, result.SuffixChain});
+        if (found.PartCount == 0) trace_->WriteLine(" = (none)");
+        else TraceReading('=', word, found);
     }
-    return result;
+    return ReadingOf(word, found);
 }
 
-Reading GrammarAnalyser::Read(std::string_view word) {
+GrammarReading GrammarAnalyser::Read(std::string_view word) {
     word = word.substr(0, util::Text::Capacity);  // as every word of the annotation
     Search(word);
     const int end = static_cast<int>(word.size());
@@ -54,6 +56,46 @@ Reading GrammarAnalyser::Read(std::string_view word) {
     }
     if (best < 0 || end == 0) return {};
     return ReadingTo(end, static_cast<WordPoint>(best));
+}
+
+// Every step that ended a reading at the word's end is kept during the
+// search; each, with the best way to the cell it left from, is a reading the
+// grammar allows. The best of them is the chosen one; the next few differ
+// from it and from each other.
+std::vector<Reading> GrammarAnalyser::OtherReadings(const util::Text& word, std::size_t most) {
+    std::vector<Ending> endings;
+    TraceSink* const trace = trace_;
+    trace_ = nullptr;
+    endings_ = &endings;
+    const GrammarReading best = Read(word);
+    endings_ = nullptr;
+    trace_ = trace;
+    std::stable_sort(endings.begin(), endings.end(),
+                     [](const Ending& a, const Ending& b) { return a.Cost < b.Cost; });
+    std::vector<Reading> others;
+    std::vector<std::string> seen;
+    const auto partsOf = [&](const GrammarReading& reading) {
+        std::string key;
+        for (int i = 0; i < reading.PartCount; ++i) {
+            const GrammarPart& part = reading.Parts[static_cast<std::size_t>(i)];
+            key += static_cast<char>(part.Kind);
+            key += static_cast<char>(part.Begin);
+            key += static_cast<char>(part.Length);
+        }
+        return key;
+    };
+    if (best.PartCount > 0) seen.push_back(partsOf(best));
+    for (const Ending& ending : endings) {
+        if (others.size() >= most) break;
+        GrammarReading reading = ReadingTo(ending.Position, ending.Point);
+        reading.Parts[static_cast<std::size_t>(reading.PartCount++)] = ending.Last;
+        reading.Cost = ending.Cost;
+        const std::string key = partsOf(reading);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        others.push_back(ReadingOf(word, reading));
+    }
+    return others;
 }
 
 // Position by position, every point reached there is extended by the affixes
@@ -131,8 +173,12 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
 
     const int next = position + length;
     Cell& cell = At(next, to);
+    if (endings_ != nullptr && next == static_cast<int>(word.size()) && IsAccepting(to))
+        endings_->push_back({position, point,
+                             {kind, static_cast<std::uint8_t>(position), static_cast<std::uint8_t>(length), usage},
+                             cost});
     if (trace_ != nullptr && next == static_cast<int>(word.size()) && IsAccepting(to)) {
-        Reading considered = ReadingTo(position, point);
+        GrammarReading considered = ReadingTo(position, point);
         considered.Parts[static_cast<std::size_t>(considered.PartCount++)] = {
             kind, static_cast<std::uint8_t>(position), static_cast<std::uint8_t>(length), usage};
         considered.Cost = cost;
@@ -157,8 +203,8 @@ void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
 }
 
 // Follows the steps back from the cell to the start of the word.
-Reading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
-    Reading reading;
+GrammarReading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
+    GrammarReading reading;
     reading.Cost = At(position, point).Cost;
     while (position > 0) {
         const Cell& cell = At(position, point);
@@ -171,55 +217,63 @@ Reading GrammarAnalyser::ReadingTo(int position, WordPoint point) const {
     return reading;
 }
 
-// Prefixes "a-b-", the root's translation (two joined by "~" for a compound;
-// the linking vowel is not shown) and the suffixes and ending "-c-d". The
-// affixes that belong to one root of a compound stay with it inside the
-// brackets: [sing-ist~colleague]-o, [self~mal-good]-a.
-AnalysisResult GrammarAnalyser::ListingForm(std::string_view word, const Reading& reading) const {
-    const int roots = reading.Cost.Compound != 0 ? 2 : 1;
-    AnalysisResult result;
+// The affixes that belong to one root of a compound stay with it: the
+// suffixes after the first root, and the prefixes before the second, are of
+// the stem's first and second share ([sing-ist~colleague]-o,
+// [self~mal-good]-a); the prefixes before the first root and the suffixes
+// after the last stand outside.
+Reading GrammarAnalyser::ReadingOf(std::string_view word, const GrammarReading& found) const {
+    Reading reading;
+    word = word.substr(0, util::Text::Capacity);
+    if (found.PartCount == 0) return reading;
+    reading.Word = word;
+    reading.Parts.reserve(static_cast<std::size_t>(found.PartCount));
+    const int roots = found.Cost.Compound != 0 ? 2 : 1;
     int rootsSeen = 0;
-    bool joined = false;  // the "~" before the second root's part is written
-    for (int i = 0; i < reading.PartCount; ++i) {
-        const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
+    for (int i = 0; i < found.PartCount; ++i) {
+        const GrammarPart& part = found.Parts[static_cast<std::size_t>(i)];
         const std::string_view text = word.substr(part.Begin, part.Length);
-        const bool prefix = IsPrefix(part.Kind);
-        if (rootsSeen == 1 && !joined && (prefix || part.Kind == MorphemeKind::Root)) {
-            result.Root += '~';  // the second root's share begins
-            joined = true;
-        }
-        if (prefix) {
-            util::Text& chain = rootsSeen == 0 ? result.PrefixChain : result.Root;
-            chain += text;
-            chain += '-';
-        } else if (part.Kind == MorphemeKind::Root) {
-            result.Root += lookup_.LookupRoot(text, part.Usage).View();
+        Morpheme morpheme;
+        morpheme.Begin = part.Begin;
+        morpheme.Length = part.Length;
+        if (part.Kind == MorphemeKind::Root) {
             ++rootsSeen;
-        } else if (IsSuffixSide(part.Kind)) {
-            util::Text& chain = rootsSeen < roots ? result.Root : result.SuffixChain;
-            chain += '-';
-            chain += text;
+            morpheme.Kind = PartKind::Root;
+            morpheme.Share = rootsSeen == 1 ? StemShare::First : StemShare::Second;
+            if (const dict::RootEntry* entry = lookup_.FindRoot(text, part.Usage)) morpheme.Gloss = entry->Translation;
+        } else if (part.Kind == MorphemeKind::Link) {
+            morpheme.Kind = PartKind::Link;
+            morpheme.Share = StemShare::First;
+        } else if (IsPrefix(part.Kind)) {
+            morpheme.Kind = PartKind::Prefix;
+            morpheme.Share = rootsSeen == 0 ? StemShare::Outside : StemShare::Second;
+            morpheme.Gloss = grammar_.DescriptionOf(text, part.Kind);
+        } else {
+            morpheme.Kind = IsEnding(part.Kind) ? PartKind::Ending : PartKind::Suffix;
+            morpheme.Share = rootsSeen < roots ? StemShare::First : StemShare::Outside;
+            morpheme.Gloss = grammar_.DescriptionOf(text, part.Kind);
         }
+        reading.Parts.push_back(morpheme);
     }
-    return result;
+    return reading;
 }
 
 // " ? " for a reading considered, " = " for the one chosen: the listing form,
 // the morphemes joined by "'", and the cost {morphemes compound affix-cost
 // root-letters prefix-letters}.
-void GrammarAnalyser::TraceReading(char mark, std::string_view word, const Reading& reading) {
-    const AnalysisResult form = ListingForm(word, reading);
+void GrammarAnalyser::TraceReading(char mark, std::string_view word, const GrammarReading& reading) {
+    const ReadingForm form = FormOf(ReadingOf(word, reading));
     util::Text line = " ";
     line += mark;
     line += ' ';
-    line += form.PrefixChain.View();
+    line += form.Prefixes.View();
     line += '[';
-    line += form.Root.View();
+    line += form.Stem.View();
     line += ']';
-    line += form.SuffixChain.View();
+    line += form.Suffixes.View();
     line += ' ';
     for (int i = 0; i < reading.PartCount; ++i) {
-        const ReadingPart& part = reading.Parts[static_cast<std::size_t>(i)];
+        const GrammarPart& part = reading.Parts[static_cast<std::size_t>(i)];
         if (i > 0) line += '\'';
         line += word.substr(part.Begin, part.Length);
     }

@@ -9,19 +9,21 @@
 // position and each point of the shape table it keeps the best way there, so
 // every root text is looked up at most once (and none that no root begins
 // with) and the work grows with the word's length times the number of
-// affixes, never with the number of readings. Words analysed without a trace are cached as in the rules'
-// search.
+// affixes, never with the number of readings.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include <cstddef>
+#include <vector>
+
 #include "analysis/analyser.h"
+#include "analysis/reading.h"
 #include "analysis/root_lookup.h"
-#include "analysis/word_cache.h"
+#include "analysis/trace_sink.h"
 #include "analysis/word_grammar.h"
-#include "platform/text_file.h"
 #include "util/short_string.h"
 
 namespace morvelin::analysis {
@@ -36,34 +38,41 @@ struct ReadingCost {
     auto operator<=>(const ReadingCost&) const = default;
 };
 
-// One morpheme of a reading: its kind and where it stands in the word.
-struct ReadingPart {
+// One morpheme of a reading found by the search: its kind and where it
+// stands in the word.
+struct GrammarPart {
     MorphemeKind Kind;
     std::uint8_t Begin;
     std::uint8_t Length;
     std::uint8_t Usage;  // for a root: the usage it was found with
 };
 
-// A reading: its morphemes in word order. Empty when the word has none.
-struct Reading {
-    std::array<ReadingPart, util::Text::Capacity> Parts{};
+// A reading as the search finds it: its morphemes in word order. Empty when
+// the word has none.
+struct GrammarReading {
+    std::array<GrammarPart, util::Text::Capacity> Parts{};
     int PartCount = 0;
     ReadingCost Cost;
 };
 
-class GrammarAnalyser : public Analyser {
+class GrammarAnalyser : public Analyser, public AlternativeReadings {
 public:
-    // With a trace file every reading considered and the one chosen are written to it.
-    GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, platform::TextFile* trace);
+    // With a trace every reading considered and the one chosen are written to it.
+    GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, TraceSink* trace = nullptr);
 
-    // The analysis in the listing's form. The limits play no part: the
-    // grammar, not the levels, orders the affixes.
-    AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
+    // The best reading of the word.
+    Reading Analyse(const util::Text& word) override;
 
-    // The best reading of the word's first 255 bytes (never cached, never traced).
-    Reading Read(std::string_view word);
+    // The readings the grammar allows besides the best one, best first, at
+    // most `most`: the best reading through each of the other ways into the
+    // word's end. Never traced.
+    std::vector<Reading> OtherReadings(const util::Text& word, std::size_t most) override;
 
-    std::size_t CachedWords() const { return cache_.Words(); }
+    // The best reading of the word's first 255 bytes as the search found it (never traced).
+    GrammarReading Read(std::string_view word);
+
+    // The search's reading as the record the views and the listing read.
+    Reading ReadingOf(std::string_view word, const GrammarReading& found) const;
 
 private:
     // The best way found to one point at one position, and the step it came by.
@@ -87,9 +96,8 @@ private:
     void StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
                 std::uint8_t usage, std::int32_t affixCost, WordPoint to);
     void FindRootsAt(std::string_view word, int position);
-    Reading ReadingTo(int position, WordPoint point) const;
-    AnalysisResult ListingForm(std::string_view word, const Reading& reading) const;
-    void TraceReading(char mark, std::string_view word, const Reading& reading);
+    GrammarReading ReadingTo(int position, WordPoint point) const;
+    void TraceReading(char mark, std::string_view word, const GrammarReading& reading);
 
     Cell& At(int position, WordPoint point) {
         return cells_[static_cast<std::size_t>(position)][static_cast<std::size_t>(point)];
@@ -100,11 +108,19 @@ private:
 
     const RootLookup& lookup_;
     const WordGrammar& grammar_;
-    platform::TextFile* trace_;
+    TraceSink* trace_;
     std::array<std::array<Cell, WordPointCount>, util::Text::Capacity + 1> cells_{};
     std::array<RootFound, util::RootText::Capacity + 1> rootsHere_{};  // by length, for the position searched
     int rootsPosition_ = -1;
-    WordCache cache_;
+    // The ways into the word's end that completed a reading, kept while
+    // OtherReadings searches.
+    struct Ending {
+        int Position;
+        WordPoint Point;
+        GrammarPart Last;
+        ReadingCost Cost;
+    };
+    std::vector<Ending>* endings_ = nullptr;
 };
 
 }  // namespace morvelin::analysis

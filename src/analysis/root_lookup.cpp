@@ -12,17 +12,22 @@ constexpr std::uint8_t AnyUsage = 255;  // shares a bit with every loaded entry
 
 }  // namespace
 
-util::Text RootLookup::LookupRoot(std::string_view text, std::uint8_t usage) const {
+const dict::RootEntry* RootLookup::FindRoot(std::string_view text, std::uint8_t usage) const {
     ++lookups_;
     dict::RootEntry key;
     key.Root = util::RootText(text);
     key.Usage = usage;
-    const std::int32_t position = dictionary_.Find(key.Root, usage);
-    if (position <= 0 || dictionary_.RootCount() == 0) return {};
+    const auto position = dictionary_.Find(key.Root, usage);
+    if (position <= 0 || dictionary_.RootCount() == 0) return nullptr;
     // Only the entry the search returned is compared, never its neighbours.
     const dict::RootEntry& entry = dictionary_.At(position);
-    if (dict::CompareRootEntries(entry, key) != 0) return {};
-    return util::Text(entry.Translation);
+    if (dict::CompareRootEntries(entry, key) != 0) return nullptr;
+    return &entry;
+}
+
+util::Text RootLookup::LookupRoot(std::string_view text, std::uint8_t usage) const {
+    const dict::RootEntry* entry = FindRoot(text, usage);
+    return entry == nullptr ? util::Text{} : util::Text(entry->Translation);
 }
 
 // The search lands on an entry equal to the text or on the last one before
@@ -47,7 +52,7 @@ RootLookup::RootsFound RootLookup::FindRoots(std::string_view text) const {
     return found;
 }
 
-util::Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const {
+RootMatch RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const {
     if (word.empty()) return {};
     const char first = word.front();
     const auto firstByte = static_cast<unsigned char>(first);
@@ -74,25 +79,26 @@ util::Text RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) 
         // fit the request. One linking vowel is skipped only when the plain
         // remainder is no root.
         std::string_view rest = word.substr(root.size());
-        util::Text second = LookupRoot(rest, usage);
-        if (second.Empty() && !rest.empty() && linkingVowels_.View().find(rest.front()) != std::string_view::npos) {
+        const auto translated = [](const dict::RootEntry* found) {
+            return found != nullptr && !found->Translation.Empty() ? found : nullptr;
+        };
+        const dict::RootEntry* second = translated(FindRoot(rest, usage));
+        bool linked = false;
+        if (second == nullptr && !rest.empty() && linkingVowels_.View().find(rest.front()) != std::string_view::npos) {
             rest.remove_prefix(1);
-            second = LookupRoot(rest, usage);
+            second = translated(FindRoot(rest, usage));
+            linked = true;
         }
-        if (!second.Empty()) {
-            util::Text compound(entry.Translation);
-            compound += '~';
-            compound += second.View();
-            return compound;
-        }
+        if (second != nullptr) return {&entry, second, root.size(), linked};
     }
     return {};
 }
 
-util::Text RootLookup::LookupRootOrCompound(std::string_view word, std::uint8_t usage) const {
-    util::Text translation = LookupRoot(word, usage);
-    if (translation.Empty() && !noCompounds_) translation = SplitCompound(word, usage);
-    return translation;
+RootMatch RootLookup::LookupRootOrCompound(std::string_view word, std::uint8_t usage) const {
+    RootMatch match;
+    match.First = FindRoot(word, usage);
+    if (!match.Found() && !noCompounds_) match = SplitCompound(word, usage);
+    return match;
 }
 
 }  // namespace morvelin::analysis

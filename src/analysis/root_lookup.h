@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Root lookup: is a text a dictionary root of fitting usage, or a compound of
 // two roots (the first followed directly, or after one linking vowel, by the
-// second)? The answer is the translation, "FIRST~SECOND" for a compound, or
-// the empty text.
+// second)? The answer is the entry or entries found, or none.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +13,18 @@
 
 namespace morvelin::analysis {
 
+// What a stem was found to be: one root, or a compound's two roots with the
+// length of the first and whether a linking vowel stands between them.
+struct RootMatch {
+    const dict::RootEntry* First = nullptr;
+    const dict::RootEntry* Second = nullptr;  // null for one root
+    std::size_t FirstLength = 0;               // of a compound: the letters of its first root
+    bool Linked = false;                       // of a compound: a linking vowel follows the first root
+
+    // A root counts as found only with a translation; a compound always.
+    bool Found() const { return Second != nullptr || (First != nullptr && !First->Translation.Empty()); }
+};
+
 class RootLookup {
 public:
     // Lookups in the loaded table; linkingVowels may join the two roots of a
@@ -20,14 +32,18 @@ public:
     RootLookup(const dict::RootDictionary& dictionary, std::string_view linkingVowels, bool noCompounds)
         : dictionary_(dictionary), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
 
-    // The translation of the entry that the binary search finds for the text
-    // (its first 16 characters) when that entry shares a usage bit with the request.
+    // The entry that the binary search finds for the text (its first 16
+    // characters) when that entry shares a usage bit with the request, else null.
+    const dict::RootEntry* FindRoot(std::string_view text, std::uint8_t usage) const;
+    // The translation of that entry, empty when none.
     util::Text LookupRoot(std::string_view text, std::uint8_t usage) const;
-    // "FIRST~SECOND": any root that begins the word, then the rest of the word
-    // (or the rest after one linking vowel) as a root of the requested usage.
-    util::Text SplitCompound(std::string_view word, std::uint8_t usage) const;
-    // LookupRoot, then SplitCompound unless compounds are switched off.
-    util::Text LookupRootOrCompound(std::string_view word, std::uint8_t usage) const;
+    // Any root that begins the word, then the rest of the word (or the rest
+    // after one linking vowel) as a root of the requested usage with a
+    // translation; no match when none.
+    RootMatch SplitCompound(std::string_view word, std::uint8_t usage) const;
+    // The word as a root with a translation, else SplitCompound unless
+    // compounds are switched off.
+    RootMatch LookupRootOrCompound(std::string_view word, std::uint8_t usage) const;
 
     // The roots written exactly as a text, and whether longer roots begin
     // with it: what the grammar mode asks at each position of a word.

@@ -49,7 +49,7 @@ namespace {
 
 // The rules of the table, then the trace line from `original` to the result.
 bool ApplyRulesAndTrace(util::Text& word, const util::Text& original, const SubstitutionTable& table, bool smart,
-                        platform::TextFile* trace) {
+                        TraceSink* trace) {
     bool replaced = false;
     // No rule finds its From in a word without any of their first bytes.
     bool mayChange = false;
@@ -69,13 +69,13 @@ bool ApplyRulesAndTrace(util::Text& word, const util::Text& original, const Subs
 
 }  // namespace
 
-bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace) {
+bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, TraceSink* trace) {
     util::Text original;
     if (trace != nullptr) original = word;
     return ApplyRulesAndTrace(word, original, table, smart, trace);
 }
 
-bool ApplyUtf8Substitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace) {
+bool ApplyUtf8Substitutions(util::Text& word, const SubstitutionTable& table, bool smart, TraceSink* trace) {
     util::Text original;
     if (trace != nullptr) original = word;
     util::ToXSpelling(word);

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/text_file.h"
+#include "analysis/trace_sink.h"
 #include "util/short_string.h"
 
 namespace morvelin::analysis {
@@ -37,12 +37,12 @@ bool ApplySubstitutionRule(util::Text& word, std::string_view from, std::string_
 
 // Applies every rule in table order. With a trace file, a changed word leaves
 // the line "OLD -> NEW" in it. True when any rule replaced anything.
-bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace);
+bool ApplySubstitutions(util::Text& word, const SubstitutionTable& table, bool smart, TraceSink* trace);
 
 // The same for a word of a line read as UTF-8: first the built-in step, which
 // no rule text can change and which /s leaves on, writes ĉ ĝ ĥ ĵ ŝ ŭ as cx gx
 // hx jx sx ux; then the rules. The trace line shows the word before the
 // built-in step and after the rules. True when any rule replaced anything.
-bool ApplyUtf8Substitutions(util::Text& word, const SubstitutionTable& table, bool smart, platform::TextFile* trace);
+bool ApplyUtf8Substitutions(util::Text& word, const SubstitutionTable& table, bool smart, TraceSink* trace);
 
 }  // namespace morvelin::analysis

@@ -43,34 +43,24 @@ std::optional<std::string_view> TryStripAffix(std::string_view word, const dict:
     return word.substr(affix.size());
 }
 
-WordAnalyser::WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace,
-                           std::size_t traceLineLimit)
-    : lookup_(lookup), affixes_(affixes), trace_(trace), traceLineLimit_(traceLineLimit) {}
+WordAnalyser::WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, SearchOptions options)
+    : lookup_(lookup),
+      affixes_(affixes),
+      plain_(options.Plain),
+      trace_(options.Plain ? options.Trace : nullptr),
+      traceLineLimit_(options.TraceLineLimit) {}
 
-// Without a trace the result depends only on the word and the two limits (the
-// tables are read-only): a repeated word (with both limits 0, as the
-// annotation asks) is answered from the bounded cache. With a trace every word
-// is searched and written out again.
-AnalysisResult WordAnalyser::AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) {
-    const bool cached = trace_ == nullptr && PrefixLimit == 0 && SuffixLimit == 0;
-    if (WordCache::Entry hit; cached && cache_.Find(word, hit))
-        return {util::Text(hit.Root), util::Text(hit.PrefixChain), util::Text(hit.SuffixChain)};
-
+Reading WordAnalyser::Search(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit) {
     traceIndent_.Clear();
-    tracing_ = trace_ != nullptr;
+    tracing_ = plain_;
     traceLines_ = 0;
     ForgetFailedStates();
     removed_.clear();
     suffixesRemoved_ = 0;
-    AnalysisResult result;
-    if (StripAffixes(word, PrefixLimit, SuffixLimit, true) || StripAffixes(word, PrefixLimit, SuffixLimit, false)) {
-        result.Root = foundRoot_;
-        result.PrefixChain = PrefixChain();
-        result.SuffixChain = SuffixChain();
-    }
-
-    if (cached) cache_.Add(word, {result.Root, result.PrefixChain, result.SuffixChain});
-    return result;
+    word = word.substr(0, util::Text::Capacity);
+    if (StripAffixes(word, prefixLimit, suffixLimit, true) || StripAffixes(word, prefixLimit, suffixLimit, false))
+        return ReadingFound(word);
+    return {};
 }
 
 // The word is tried first (as a root usable alone while nothing has been
@@ -130,8 +120,10 @@ bool WordAnalyser::StripFurther(std::string_view word, std::int16_t prefixLimit,
 }
 
 bool WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) {
-    foundRoot_ = exactOnly ? lookup_.LookupRoot(stem, usage) : lookup_.LookupRootOrCompound(stem, usage);
-    return !foundRoot_.Empty();
+    if (exactOnly) found_ = RootMatch{lookup_.FindRoot(stem, usage)};
+    else found_ = lookup_.LookupRootOrCompound(stem, usage);
+    stem_ = stem;
+    return found_.Found();
 }
 
 // Stems are keyed by their text: the same text met at another place of the
@@ -163,8 +155,49 @@ util::Text WordAnalyser::SuffixChain() const {
     return chain;
 }
 
+// The removed prefixes are at the word's front, outermost first; the removed
+// suffixes at its end, the outermost last; the stem between them is the root
+// or the compound's first root, its linking vowel and its second root.
+Reading WordAnalyser::ReadingFound(std::string_view word) const {
+    Reading reading;
+    reading.Word = word;
+    const auto add = [&](PartKind kind, StemShare share, std::size_t begin, std::size_t length, std::string_view gloss) {
+        reading.Parts.push_back({kind, share, static_cast<std::uint8_t>(begin), static_cast<std::uint8_t>(length), gloss});
+    };
+    std::size_t at = 0;
+    for (const dict::AffixEntry* entry : removed_) {
+        if (entry->Kind == dict::SuffixKind) continue;
+        add(PartKind::Prefix, StemShare::Outside, at, entry->Affix.Size(), AffixGloss(entry->Description));
+        at += entry->Affix.Size();
+    }
+    const std::size_t stemEnd = at + stem_.size();
+    if (found_.Second == nullptr) {
+        add(PartKind::Root, StemShare::First, at, stem_.size(), found_.First->Translation);
+    } else {
+        add(PartKind::Root, StemShare::First, at, found_.FirstLength, found_.First->Translation);
+        at += found_.FirstLength;
+        if (found_.Linked) add(PartKind::Link, StemShare::First, at++, 1, {});
+        add(PartKind::Root, StemShare::Second, at, stemEnd - at, found_.Second->Translation);
+    }
+    // The suffixes in word order: the innermost (the last removed) first. A
+    // suffix is an ending when it and every suffix after it are endings.
+    at = stemEnd;
+    const std::size_t firstSuffix = reading.Parts.size();
+    for (auto entry = removed_.rbegin(); entry != removed_.rend(); ++entry) {
+        if ((*entry)->Kind != dict::SuffixKind) continue;
+        add(PartKind::Suffix, StemShare::Outside, at, (*entry)->Affix.Size(), AffixGloss((*entry)->Description));
+        at += (*entry)->Affix.Size();
+    }
+    for (std::size_t i = reading.Parts.size(); i > firstSuffix; --i) {
+        Morpheme& part = reading.Parts[i - 1];
+        if (!IsEndingText(reading.TextOf(part))) break;
+        part.Kind = PartKind::Ending;
+    }
+    return reading;
+}
+
 void WordAnalyser::WriteWordLine(std::string_view word, bool exactOnly) {
-    if (!tracing_) return;
+    if (!tracing_ || trace_ == nullptr) return;
     util::Text line = traceIndent_;
     if (!exactOnly) line += '~';
     line += PrefixChain().View();
@@ -173,12 +206,17 @@ void WordAnalyser::WriteWordLine(std::string_view word, bool exactOnly) {
     WriteTraceLine(line);
 }
 
+// The stack's prefixes, the root or compound found, the stack's suffixes:
+// the reading the search is about to return, in its bracketed form.
 void WordAnalyser::WriteRootLine() {
-    if (!tracing_) return;
+    if (!tracing_ || trace_ == nullptr) return;
+    Reading reading;
+    reading.Parts.push_back({PartKind::Root, StemShare::First, 0, 0, found_.First->Translation});
+    if (found_.Second != nullptr) reading.Parts.push_back({PartKind::Root, StemShare::Second, 0, 0, found_.Second->Translation});
     util::Text line = traceIndent_;
     line += PrefixChain().View();
     line += '[';
-    line += foundRoot_.View();
+    line += FormOf(reading).Stem.View();
     line += ']';
     line += SuffixChain().View();
     WriteTraceLine(line);

@@ -4,15 +4,16 @@
 // under their position marks and levels; exact roots are tried in a first
 // pass, compounds in a second.
 //
-// Without a trace file the analyser is free to skip work whose outcome it
-// already knows: within one word it remembers the search states that failed
-// (the outcome of a state depends only on the remaining stem, the two limits,
+// The remembering search (the default) skips work whose outcome it already
+// knows: within one word it remembers the search states that failed (the
+// outcome of a state depends only on the remaining stem, the two limits,
 // whether a suffix was removed, whether anything was removed and the pass,
-// never on the chain texts), and across words it keeps a bounded cache from
-// analysed form (with the limits) to result. With a trace file every step is
-// taken and written, for every occurrence of every word, up to a bound of
-// lines per word: past it one line tells that the trace of the word was cut,
-// and the word is finished the remembering way, with the same result.
+// never on the chain texts). The plain search, an option of its own (the
+// debug mode and the tests that compare the two use it), takes every step;
+// with a trace every step is written, up to a bound of lines per word: past
+// it one line tells that the trace of the word was cut, and the word is
+// finished the remembering way, with the same result. Words met again are
+// the cache's business (CachingAnalyser), not the search's.
 //
 // The search keeps the affixes removed on the current path in one stack of
 // the analyser, not in chain texts of every step, so that the deepest word
@@ -29,10 +30,10 @@
 #include <vector>
 
 #include "analysis/analyser.h"
+#include "analysis/reading.h"
 #include "analysis/root_lookup.h"
-#include "analysis/word_cache.h"
+#include "analysis/trace_sink.h"
 #include "dict/affix_table.h"
-#include "platform/text_file.h"
 #include "util/short_string.h"
 
 namespace morvelin::analysis {
@@ -44,22 +45,27 @@ namespace morvelin::analysis {
 std::optional<std::string_view> TryStripAffix(std::string_view word, const dict::AffixEntry& entry,
                                               std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet);
 
-class WordAnalyser : public Analyser {
-public:
-    // Distinct words whose result is kept; the cache is emptied when it is full.
-    static constexpr std::size_t CacheCapacity = WordCache::WordCapacity;
-
+// How the rules' search goes: remembering (the default) or plain, and
+// whether the plain search writes its steps.
+struct SearchOptions {
     // Trace lines of one word before its trace is cut.
     static constexpr std::size_t DefaultTraceLineLimit = 100000;
 
-    // With a trace file (debug mode) every step of the search is written to
-    // it, at most traceLineLimit lines (and the cut line) for one word.
-    WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, platform::TextFile* trace,
-                 std::size_t traceLineLimit = DefaultTraceLineLimit);
+    bool Plain = false;          // every step taken, nothing remembered
+    TraceSink* Trace = nullptr;  // the plain search's steps are written here
+    std::size_t TraceLineLimit = DefaultTraceLineLimit;  // lines of one word, then the cut line
+};
 
-    AnalysisResult AnalyseWord(const util::Text& word, std::int16_t PrefixLimit, std::int16_t SuffixLimit) override;
+class WordAnalyser : public Analyser {
+public:
+    WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, SearchOptions options = {});
 
-    std::size_t CachedWords() const { return cache_.Words(); }
+    // The reading of the word with both limits 0.
+    Reading Analyse(const util::Text& word) override { return Search(word, 0, 0); }
+
+    // The first reading found with the limits, the lowest levels of
+    // prefixes and suffixes that may be removed.
+    Reading Search(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit);
 
 private:
 
@@ -77,16 +83,18 @@ private:
         }
     };
 
-    // True when a root was found (in foundRoot_); the removed affixes of the
+    // True when a root was found (in found_); the removed affixes of the
     // successful path are then left on the stack.
     bool StripAffixes(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
     bool StripFurther(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
     bool LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly);
     SearchState StateOf(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet,
                         bool untouched, bool exactOnly) const;
-    // The chains of the removed affixes: "a-b-" and "-c-d".
+    // The chains of the removed affixes, as the trace shows a state: "a-b-" and "-c-d".
     util::Text PrefixChain() const;
     util::Text SuffixChain() const;
+    // The reading of the word: the removed affixes around the root or compound found.
+    Reading ReadingFound(std::string_view word) const;
     void WriteWordLine(std::string_view word, bool exactOnly);
     void WriteRootLine();
     void WriteTraceLine(const util::Text& line);
@@ -94,18 +102,19 @@ private:
 
     const RootLookup& lookup_;
     const dict::AffixTable& affixes_;
-    platform::TextFile* trace_;
+    bool plain_;
+    TraceSink* trace_;
     std::size_t traceLineLimit_;
     util::MarkText traceIndent_;
-    bool tracing_ = false;          // this word's steps are still written
+    bool tracing_ = false;          // this word's steps are still all taken (and written, with a trace)
     std::size_t traceLines_ = 0;    // lines written for this word
 
     std::vector<const dict::AffixEntry*> removed_;  // the current path, outermost first
     std::size_t suffixesRemoved_ = 0;
-    util::Text foundRoot_;
+    RootMatch found_;
+    std::string_view stem_;  // the stem found as a root or compound
 
     std::unordered_set<SearchState, SearchStateHash> failed_;  // states of this word that failed
-    WordCache cache_;  // results of words analysed with both limits 0
 };
 
 }  // namespace morvelin::analysis

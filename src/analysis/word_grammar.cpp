@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/reading.h"
+
 namespace morvelin::analysis {
 
 namespace {
@@ -210,7 +212,7 @@ void AddAffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry,
             return;
         }
     }
-    affixes.push_back({entry.Affix, kind, cost});
+    affixes.push_back({entry.Affix, kind, cost, AffixGloss(entry.Description)});
 }
 
 void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry) {
@@ -276,6 +278,12 @@ bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAf
         case RootNeed::None: break;
     }
     return false;
+}
+
+std::string_view WordGrammar::DescriptionOf(std::string_view text, MorphemeKind kind) const {
+    for (const GrammarAffix& affix : Affixes)
+        if (affix.Kind == kind && affix.Text == text) return affix.Description;
+    return {};
 }
 
 WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view linkingVowels) {

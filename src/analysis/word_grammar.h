@@ -124,6 +124,7 @@ struct GrammarAffix {
     util::RootText Text;
     MorphemeKind Kind;
     std::int16_t Cost;
+    std::string_view Description;  // of its first line, as the affix table holds it
 };
 
 // The cost of an affix of the weight.
@@ -132,12 +133,17 @@ std::int16_t AffixCostOfWeight(std::int16_t weight);
 // What the grammar mode works with, built once at start-up: the affixes of
 // the table, each text once per kind it can have (the cost is the lowest
 // of its lines), the suffixes before the prefixes; the linking vowels; and
-// the rows of the shape table grouped by the point they leave from.
+// the rows of the shape table grouped by the point they leave from. The
+// affix table must outlive it (the descriptions are its).
 struct WordGrammar {
     std::vector<GrammarAffix> Affixes;
     util::Text LinkingVowels;
     std::array<std::vector<ShapeStep>, WordPointCount> StepsFrom;
     std::array<bool, WordPointCount> TakesRoot{};  // some row from the point takes a root
+
+    // The description of the affix of that text and kind, without its
+    // weight; empty when the grammar has none such.
+    std::string_view DescriptionOf(std::string_view text, MorphemeKind kind) const;
 };
 
 // Sorts the affixes of the table into morpheme kinds: the endings, j, n and

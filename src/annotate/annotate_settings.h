@@ -9,6 +9,17 @@
 
 namespace morvelin::annotate {
 
+// How the annotated text is written: the interlinear listing, or one of the
+// views for programs and learners.
+enum class OutputFormat {
+    Listing,     // the default
+    Tsv,         // --format=tsv: one line per word occurrence
+    Json,        // --format=json: JSON Lines, one object per word occurrence
+    Html,        // --format=html: one self-contained page
+    Vocabulary,  // --vocabulary: each root once, most frequent first (TSV)
+    Unknown,     // --unknown: the unknown words, one per line as they occur
+};
+
 struct AnnotateSettings {
     util::FileName InputName;              // empty: standard input
     util::FileName OutputName;             // empty: standard output
@@ -19,6 +30,7 @@ struct AnnotateSettings {
     bool ShowProgress = true;        // off with /p, for a standard stream and off a terminal
     bool SmartSubstitution = true;   // off with /s
     bool BlankLines = true;          // off with /x and with NoSourceLines
+    OutputFormat Format = OutputFormat::Listing;
 };
 
 }  // namespace morvelin::annotate

@@ -8,6 +8,7 @@
 
 #include "analysis/analyser.h"
 #include "analysis/substitutions.h"
+#include "analysis/trace_sink.h"
 #include "annotate/annotate_settings.h"
 #include "platform/console.h"
 #include "platform/file_utils.h"
@@ -30,7 +31,10 @@ struct RunContext {
     const analysis::SubstitutionTable& substitutions;
     analysis::Analyser& analyser;  // the rules' search or the grammar mode, as configured
     unknown::UnknownWordList& unknownWords;
-    platform::TextFile* trace;  // the debug trace in debug mode, else null
+    analysis::TraceSink* trace;  // the debug trace in debug mode, else null
+    // The grammar mode's other readings of a word, best first, for the views
+    // that show them; null in the rules' search.
+    analysis::AlternativeReadings* alternatives = nullptr;
     RunStatistics statistics{};
     // How the input's lines end, found by AnnotateText: the listing, the
     // trace and the unknown-word file end theirs the same way.

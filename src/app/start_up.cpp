@@ -52,21 +52,28 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
     }
     if (settings.WriteUnknown) files.Protected().AddOwnOutput(unknown::ListFileName);
     lookup_.emplace(roots_, config.LinkingVowels, settings.NoCompounds);
-    platform::TextFile* trace = Trace();
+    analysis::TraceSink* trace = Trace();
     // A misspelt mode is said, not silently taken for the rules' search; the
     // value is shown as the configuration file has it.
     if (!dict::KnowsAnalysisMode(config))
         platform::ShowWarning(console, {{console.Text(platform::Msg::UnknownMode)}, {config.AnalysisMode, true}, {console.Text(platform::Msg::RulesSearchUsed)}}, -1, {});
     if (dict::UsesGrammarMode(config)) {
         grammar_ = analysis::BuildWordGrammar(affixes_, config.LinkingVowels);
-        analyser_ = std::make_unique<analysis::GrammarAnalyser>(*lookup_, grammar_, trace);
+        auto grammar = std::make_unique<analysis::GrammarAnalyser>(*lookup_, grammar_, trace);
+        alternatives_ = grammar.get();
+        analyser_ = std::move(grammar);
     } else {
-        analyser_ = std::make_unique<analysis::WordAnalyser>(*lookup_, affixes_, trace);
+        // The debug mode traces the plain search, every step of it.
+        analyser_ = std::make_unique<analysis::WordAnalyser>(
+            *lookup_, affixes_, analysis::SearchOptions{settings.DebugMode, trace});
     }
+    if (trace == nullptr) cache_ = std::make_unique<analysis::CachingAnalyser>(*analyser_);
 }
 
 annotate::RunStatistics Run::AnnotateAndShutDown() {
-    annotate::RunContext run{console_, files_, settings_, substitutions_, *analyser_, unknownWords_, Trace()};
+    analysis::Analyser& analyser = cache_ != nullptr ? static_cast<analysis::Analyser&>(*cache_) : *analyser_;
+    annotate::RunContext run{console_, files_, settings_, substitutions_, analyser, unknownWords_, Trace(),
+                             alternatives_};
     const annotate::RunStatistics statistics = annotate::AnnotateText(run);
     if (settings_.DebugMode) trace_.Close();
     if (settings_.WriteUnknown) unknown::WriteUnknownWords(unknownWords_, files_, run.lineEnd);

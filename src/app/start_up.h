@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "analysis/analyser.h"
+#include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/substitutions.h"
+#include "analysis/trace_sink.h"
 #include "analysis/word_grammar.h"
 #include "annotate/run_context.h"
 #include "app/run_settings.h"
@@ -41,7 +43,7 @@ public:
 
 private:
     // The debug trace in debug mode, else none.
-    platform::TextFile* Trace() { return settings_.DebugMode ? &trace_ : nullptr; }
+    analysis::TraceSink* Trace() { return settings_.DebugMode ? &traceSink_ : nullptr; }
 
     const RunSettings& settings_;
     platform::FileUtilities& files_;
@@ -51,9 +53,14 @@ private:
     dict::AffixTable affixes_;
     unknown::UnknownWordList unknownWords_;
     platform::TextFile trace_;
+    analysis::FileTraceSink traceSink_{trace_};
     std::optional<analysis::RootLookup> lookup_;      // built once the roots are loaded
     analysis::WordGrammar grammar_;                   // built once the affixes are loaded
     std::unique_ptr<analysis::Analyser> analyser_;    // the rules' search or the grammar mode
+    analysis::AlternativeReadings* alternatives_ = nullptr;  // the grammar mode's
+    // Without a trace, the analyser behind the cache (with one every word is
+    // analysed, and traced, again).
+    std::unique_ptr<analysis::CachingAnalyser> cache_;
 };
 
 }  // namespace morvelin::app

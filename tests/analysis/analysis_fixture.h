@@ -62,16 +62,37 @@ inline morvelin::dict::AffixTable PathologicalAffixes() {
     return MakeAffixes({{"o", SuffixKind, AffixAny, 0}, {"et", SuffixKind, AffixAny, 0}, {"re", PrefixKind, AffixAny, 0}});
 }
 
-// Analyses the words in order with a trace file and returns what the file
-// holds; the results go to *results when asked for.
+// A reading in the three pieces of its listing form, for comparing: the
+// stem (the root's translation; empty when not recognised) and the chains.
+struct AnalysisResult {
+    morvelin::util::Text Root;
+    morvelin::util::Text PrefixChain;
+    morvelin::util::Text SuffixChain;
+};
+inline AnalysisResult ChainsOf(const morvelin::analysis::Reading& reading) {
+    const morvelin::analysis::ReadingForm form = morvelin::analysis::FormOf(reading);
+    return {form.Stem, form.Prefixes, form.Suffixes};
+}
+// The rules' search with the limits, the grammar mode (which has none).
+inline AnalysisResult AnalyseWord(morvelin::analysis::WordAnalyser& analyser, std::string_view word,
+                                  std::int16_t prefixLimit, std::int16_t suffixLimit) {
+    return ChainsOf(analyser.Search(word, prefixLimit, suffixLimit));
+}
+inline AnalysisResult AnalyseWord(morvelin::analysis::Analyser& analyser, std::string_view word) {
+    return ChainsOf(analyser.Analyse(morvelin::util::Text(word)));
+}
+
+// Analyses the words in order with the traced plain search and returns the
+// trace; the results go to *results when asked for.
 inline std::string TraceOf(const morvelin::analysis::RootLookup& lookup, const morvelin::dict::AffixTable& affixes, const std::vector<std::string>& words,
-                           std::vector<morvelin::analysis::AnalysisResult>* results = nullptr) {
+                           std::vector<AnalysisResult>* results = nullptr) {
     ScratchDir scratch;
     morvelin::platform::TextFile trace;
     EXPECT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
-    morvelin::analysis::WordAnalyser analyser(lookup, affixes, &trace);
+    morvelin::analysis::FileTraceSink sink(trace);
+    morvelin::analysis::WordAnalyser analyser(lookup, affixes, {true, &sink});
     for (const std::string& word : words) {
-        morvelin::analysis::AnalysisResult result = analyser.AnalyseWord(word, 0, 0);
+        AnalysisResult result = AnalyseWord(analyser, word, 0, 0);
         if (results != nullptr) results->push_back(result);
     }
     trace.Close();

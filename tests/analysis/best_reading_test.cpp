@@ -90,12 +90,12 @@ std::string Listing(const AnalysisResult& result) {
 class GrammarModeTest : public ::testing::Test {
 protected:
     std::string Grammar(const std::string& word) {
-        GrammarAnalyser analyser(lookup, grammar, nullptr);
-        return Listing(analyser.AnalyseWord(word, 0, 0));
+        GrammarAnalyser analyser(lookup, grammar);
+        return Listing(AnalyseWord(analyser, word));
     }
     std::string Rules(const std::string& word) {
-        WordAnalyser analyser(lookup, affixes, nullptr);
-        return Listing(analyser.AnalyseWord(word, 0, 0));
+        WordAnalyser analyser(lookup, affixes);
+        return Listing(AnalyseWord(analyser, word));
     }
 
     Roots roots{kRoots};
@@ -215,7 +215,7 @@ TEST_F(GrammarModeTest, AffixWeightsBreakTies) {
     const AffixTable egFirst = TableOf(SuffixAndPrefixEntries(5, 8));
     const WordGrammar egGrammar = BuildWordGrammar(egFirst, "aeo");
     GrammarAnalyser analyser(lookup, egGrammar, nullptr);
-    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "[rail]-eg-i");
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "relegi")), "[rail]-eg-i");
     EXPECT_EQ(Grammar("relegi"), "re-[read]-i");
 }
 
@@ -223,9 +223,9 @@ TEST_F(GrammarModeTest, AffixWeightsBreakTies) {
 TEST_F(GrammarModeTest, NoCompoundsLeavesOneRoot) {
     const RootLookup single(roots.Dictionary, "aeo", true);
     GrammarAnalyser analyser(single, grammar, nullptr);
-    EXPECT_EQ(Listing(analyser.AnalyseWord("vaporsxipo", 0, 0)), "");
-    EXPECT_EQ(Listing(analyser.AnalyseWord("dudek", 0, 0)), "");
-    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "vaporsxipo")), "");
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "dudek")), "");
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "relegi")), "re-[read]-i");
     EXPECT_EQ(Grammar("vaporsxipo"), "[steam~ship]-o");
 }
 
@@ -235,14 +235,14 @@ TEST(GrammarModeListing, CompoundJoinDoesNotDependOnTheTranslation) {
     const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = TableOf(SuffixAndPrefixEntries(8, 7));
     const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
-    GrammarAnalyser analyser(lookup, grammar, nullptr);
-    EXPECT_EQ(Listing(analyser.AnalyseWord("katsxipo", 0, 0)), "[~ship]-o");
-    EXPECT_EQ(Listing(analyser.AnalyseWord("sxipkato", 0, 0)), "[ship~]-o");
+    GrammarAnalyser analyser(lookup, grammar);
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "katsxipo")), "[~ship]-o");
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "sxipkato")), "[ship~]-o");
 }
 
 TEST_F(GrammarModeTest, ReadingGivesTheMorphemes) {
-    GrammarAnalyser analyser(lookup, grammar, nullptr);
-    const Reading reading = analyser.Read("vaporosxipetojn");
+    GrammarAnalyser analyser(lookup, grammar);
+    const GrammarReading reading = analyser.Read("vaporosxipetojn");
     std::vector<std::string> parts;
     for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i)
         parts.push_back(std::string("vaporosxipetojn").substr(reading.Parts[i].Begin, reading.Parts[i].Length));
@@ -256,9 +256,10 @@ TEST_F(GrammarModeTest, TraceShowsTheReadingsConsideredAndTheChoice) {
     ScratchDir scratch;
     TextFile trace;
     ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
-    GrammarAnalyser analyser(lookup, grammar, &trace);
-    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
-    EXPECT_EQ(Listing(analyser.AnalyseWord("katn", 0, 0)), "");
+    FileTraceSink sink(trace);
+    GrammarAnalyser analyser(lookup, grammar, &sink);
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "relegi")), "re-[read]-i");
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "katn")), "");
     trace.Close();
     EXPECT_EQ(scratch.Read("debug.log"),
               "relegi\r\n"
@@ -267,15 +268,6 @@ TEST_F(GrammarModeTest, TraceShowsTheReadingsConsideredAndTheChoice) {
               " = re-[read]-i re'leg'i {3 0 3 3 2}\r\n"
               "katn\r\n"
               " = (none)\r\n");
-}
-
-TEST_F(GrammarModeTest, RepeatedWordsComeFromTheCache) {
-    GrammarAnalyser analyser(lookup, grammar, nullptr);
-    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
-    const std::uint64_t before = lookup.Lookups();
-    EXPECT_EQ(Listing(analyser.AnalyseWord("relegi", 0, 0)), "re-[read]-i");
-    EXPECT_EQ(lookup.Lookups(), before);
-    EXPECT_EQ(analyser.CachedWords(), 1u);
 }
 
 // The word of the rules' bound test, "re" x 100, "et" x 27, "o" (255 bytes):
@@ -288,8 +280,8 @@ TEST(GrammarModeBound, PathologicalWordLooksUpEachTextOnce) {
     const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = PathologicalAffixes();
     const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
-    GrammarAnalyser analyser(lookup, grammar, nullptr);
-    EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
+    GrammarAnalyser analyser(lookup, grammar);
+    EXPECT_EQ(AnalyseWord(analyser, word).Root.Str(), "");
     EXPECT_LE(lookup.Lookups(), RootText::Capacity * word.size());
     EXPECT_GT(lookup.Lookups(), 100u);  // roots were looked up after every prefix
 }
@@ -371,7 +363,7 @@ TEST(GrammarModeSearch, FindsACheapestReadingOfAllThatTheTableAllows) {
             if (pick(2) != 0)
                 affixes.Add(AffixEntry{prefix, {}, 0, PrefixKind, 0, static_cast<std::int16_t>(pick(4))});
         const WordGrammar grammar = BuildWordGrammar(affixes, "o");
-        GrammarAnalyser analyser(lookup, grammar, nullptr);
+        GrammarAnalyser analyser(lookup, grammar);
         std::vector<std::string> rootTexts;
         for (const auto& entry : usages) rootTexts.push_back(entry.first);
         for (int w = 0; w < 60; ++w) {
@@ -385,7 +377,7 @@ TEST(GrammarModeSearch, FindsACheapestReadingOfAllThatTheTableAllows) {
             }
             Enumeration all{usages, grammar, word, std::nullopt, {}};
             all.Walk(0, WordPoint::Start, {}, 0, "");
-            const Reading reading = analyser.Read(word);
+            const GrammarReading reading = analyser.Read(word);
             std::string joined;
             for (std::size_t i = 0; i < static_cast<std::size_t>(reading.PartCount); ++i)
                 joined += (i > 0 ? "'" : "") + word.substr(reading.Parts[i].Begin, reading.Parts[i].Length);

@@ -16,6 +16,16 @@ using namespace morvelin::analysis;
 
 namespace {
 
+// A match as the listing's stem shows it: "first~second", or the
+// translation of one root (empty when none was found).
+std::string Shown(const RootMatch& match) {
+    if (!match.Found()) return "";
+    std::string shown = match.First->Translation.Str();
+    if (match.Second != nullptr) shown += "~" + match.Second->Translation.Str();
+    return shown;
+}
+
+
 // FindRoots: the usage bits of all entries equal to the text (two entries of
 // one root included) and whether a longer root begins with it.
 TEST(FindRoots, GivesTheUsagesAndWhetherLongerRootsFollow) {
@@ -84,7 +94,7 @@ TEST(LookupRoot, EmptyDictionaryFindsNothing) {
     const Roots roots({});
     const RootLookup lookup(roots.Dictionary, "aeo", false);
     EXPECT_EQ(lookup.LookupRoot("", RootAlone).Str(), "");
-    EXPECT_EQ(lookup.LookupRootOrCompound("hundo", RootWithAffixes).Str(), "");
+    EXPECT_EQ(Shown(lookup.LookupRootOrCompound("hundo", RootWithAffixes)), "");
 }
 
 struct SplitCase {
@@ -137,18 +147,30 @@ TEST(SplitCompound, SplitsIntoTwoRoots) {
         SCOPED_TRACE(std::string(c.Word) + " vowels '" + c.Vowels + "' usage " + std::to_string(c.Usage));
         const Roots roots(c.Dictionary);
         const RootLookup lookup(roots.Dictionary, c.Vowels, false);
-        EXPECT_EQ(lookup.SplitCompound(c.Word, c.Usage).Str(), c.Expected);
+        EXPECT_EQ(Shown(lookup.SplitCompound(c.Word, c.Usage)), c.Expected);
     }
+}
+
+TEST(SplitCompound, TellsWhereTheFirstRootEndsAndWhetherAVowelLinks) {
+    const Roots roots({{"sxip", "ship", RootWithAffixes}, {"vapor", "steam", RootWithAffixes}});
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
+    const RootMatch plain = lookup.SplitCompound("vaporsxip", RootWithAffixes);
+    EXPECT_EQ(plain.FirstLength, 5u);
+    EXPECT_FALSE(plain.Linked);
+    const RootMatch linked = lookup.SplitCompound("vaporosxip", RootWithAffixes);
+    EXPECT_EQ(linked.FirstLength, 5u);
+    EXPECT_TRUE(linked.Linked);
+    EXPECT_EQ(linked.Second->Root.Str(), "sxip");
 }
 
 TEST(LookupRootOrCompound, SplitsOnlyWhenCompoundsAreOn) {
     const Roots roots({{"sxip", "ship", RootWithAffixes}, {"vapor", "steam", RootWithAffixes}});
     const RootLookup withCompounds(roots.Dictionary, "aeo", false);
     const RootLookup noCompounds(roots.Dictionary, "aeo", true);
-    EXPECT_EQ(withCompounds.LookupRootOrCompound("vapor", RootWithAffixes).Str(), "steam");
-    EXPECT_EQ(withCompounds.LookupRootOrCompound("vaporsxip", RootWithAffixes).Str(), "steam~ship");
-    EXPECT_EQ(noCompounds.LookupRootOrCompound("vapor", RootWithAffixes).Str(), "steam");
-    EXPECT_EQ(noCompounds.LookupRootOrCompound("vaporsxip", RootWithAffixes).Str(), "");
+    EXPECT_EQ(Shown(withCompounds.LookupRootOrCompound("vapor", RootWithAffixes)), "steam");
+    EXPECT_EQ(Shown(withCompounds.LookupRootOrCompound("vaporsxip", RootWithAffixes)), "steam~ship");
+    EXPECT_EQ(Shown(noCompounds.LookupRootOrCompound("vapor", RootWithAffixes)), "steam");
+    EXPECT_EQ(Shown(noCompounds.LookupRootOrCompound("vaporsxip", RootWithAffixes)), "");
 }
 
 }  // namespace

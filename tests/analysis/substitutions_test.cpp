@@ -109,10 +109,11 @@ TEST(ApplySubstitutions, TracesOnlyChangedWords) {
     ScratchDir scratch;
     TextFile trace;
     ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
+    FileTraceSink sink(trace);
     const SubstitutionTable table = BuildSubstitutionTable(kDefaultRules);
     for (const char* input : {"c^evalo", "hundo", "awto"}) {
         Text word(input);
-        ApplySubstitutions(word, table, true, &trace);
+        ApplySubstitutions(word, table, true, &sink);
     }
     trace.Close();
     EXPECT_EQ(scratch.Read("debug.log"), CrLf({"c^evalo -> cxevalo", "awto -> auxto"}));

@@ -78,8 +78,8 @@ void ExpectAnalyses(const RootLookup& lookup, const AffixTable& affixes, const s
     for (const WordCase& c : cases) {
         SCOPED_TRACE(std::string(c.Word) + " limits " + std::to_string(c.PrefixLimit) + "/" +
                      std::to_string(c.SuffixLimit));
-        WordAnalyser analyser(lookup, affixes, nullptr);
-        const AnalysisResult result = analyser.AnalyseWord(c.Word, c.PrefixLimit, c.SuffixLimit);
+        WordAnalyser analyser(lookup, affixes);
+        const AnalysisResult result = AnalyseWord(analyser, c.Word, c.PrefixLimit, c.SuffixLimit);
         EXPECT_EQ(result.PrefixChain.Str(), c.Prefixes);
         EXPECT_EQ(result.Root.Str(), c.Root);
         EXPECT_EQ(result.SuffixChain.Str(), c.Suffixes);
@@ -189,28 +189,15 @@ TEST_F(DogTables, SecondPassIsTracedAlsoWithoutCompounds) {
               CrLf({"malhundet", " mal-hundet", " ~malhundet", " ~mal-hundet"}));
 }
 
-TEST_F(DogTables, CachedResultsDependOnTheLimits) {
-    WordAnalyser analyser(lookup, affixes, nullptr);
-    EXPECT_EQ(analyser.AnalyseWord("malhundo", 0, 0).Root.Str(), "dog");
-    EXPECT_EQ(analyser.AnalyseWord("malhundo", 1, 0).Root.Str(), "");
-    EXPECT_EQ(analyser.AnalyseWord("malhundo", 0, 1).Root.Str(), "");
-    const std::uint64_t before = lookup.Lookups();
-    const AnalysisResult again = analyser.AnalyseWord("malhundo", 0, 0);
-    EXPECT_EQ(lookup.Lookups(), before);  // answered from the cache
+TEST_F(DogTables, ResultsDependOnTheLimits) {
+    WordAnalyser analyser(lookup, affixes);
+    EXPECT_EQ(AnalyseWord(analyser, "malhundo", 0, 0).Root.Str(), "dog");
+    EXPECT_EQ(AnalyseWord(analyser, "malhundo", 1, 0).Root.Str(), "");
+    EXPECT_EQ(AnalyseWord(analyser, "malhundo", 0, 1).Root.Str(), "");
+    const AnalysisResult again = ChainsOf(analyser.Analyse("malhundo"));
     EXPECT_EQ(again.PrefixChain.Str(), "mal-");
     EXPECT_EQ(again.Root.Str(), "dog");
     EXPECT_EQ(again.SuffixChain.Str(), "-o");
-}
-
-TEST_F(DogTables, CacheStaysBounded) {
-    WordAnalyser analyser(lookup, affixes, nullptr);
-    for (std::size_t i = 0; i < WordAnalyser::CacheCapacity + 1000; ++i) {
-        std::string word = "hund";
-        for (std::size_t n = i; n > 0; n /= 10) word += static_cast<char>('a' + n % 10);
-        analyser.AnalyseWord(word + "o", 0, 0);
-        ASSERT_LE(analyser.CachedWords(), WordAnalyser::CacheCapacity);
-    }
-    EXPECT_EQ(analyser.AnalyseWord("malhundo", 0, 0).Root.Str(), "dog");
 }
 
 // "re" x 100, "et" x 27, "o": 255 bytes. Each of the 100 + 27 + 1 affixes can
@@ -230,8 +217,8 @@ TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
     const Roots roots({{"r", "R", Both}});
     const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = PathologicalAffixes();
-    WordAnalyser analyser(lookup, affixes, nullptr);
-    EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
+    WordAnalyser analyser(lookup, affixes);
+    EXPECT_EQ(AnalyseWord(analyser, word, 0, 0).Root.Str(), "");
 
     const std::uint64_t states = (prefixes + 1) * (suffixes + 1) * 2 * 2;
     const std::uint64_t bound = 2 * states * static_cast<std::uint64_t>(1 + affixes.Count()) * 3;
@@ -248,8 +235,8 @@ TEST(AnalyseWord, RepeatedStemTextsAreSearchedOnce) {
     const Roots roots({{"b", "B", Both}});
     const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes({{"a", SuffixKind, AffixAny, 0}, {"a", PrefixKind, AffixAny, 0}});
-    WordAnalyser analyser(lookup, affixes, nullptr);
-    EXPECT_EQ(analyser.AnalyseWord(word, 0, 0).Root.Str(), "");
+    WordAnalyser analyser(lookup, affixes);
+    EXPECT_EQ(AnalyseWord(analyser, word, 0, 0).Root.Str(), "");
     EXPECT_LT(lookup.Lookups(), 2u * (2 * 255) * (1 + 2));
 }
 
@@ -263,16 +250,17 @@ TEST(AnalyseWord, TraceOfOneWordIsBounded) {
     ScratchDir scratch;
     TextFile trace;
     ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
-    WordAnalyser traced(lookup, affixes, &trace, 50);
-    WordAnalyser untraced(lookup, affixes, nullptr);
+    FileTraceSink sink(trace);
+    WordAnalyser traced(lookup, affixes, {true, &sink, 50});
+    WordAnalyser untraced(lookup, affixes);
     for (const std::string& word : {std::string(24, 'a'), std::string(12, 'a') + "x" + std::string(12, 'a')}) {
-        const AnalysisResult expected = untraced.AnalyseWord(word, 0, 0);
-        const AnalysisResult actual = traced.AnalyseWord(word, 0, 0);
+        const AnalysisResult expected = AnalyseWord(untraced, word, 0, 0);
+        const AnalysisResult actual = AnalyseWord(traced, word, 0, 0);
         EXPECT_EQ(actual.Root.Str(), expected.Root.Str());
         EXPECT_EQ(actual.PrefixChain.Str(), expected.PrefixChain.Str());
         EXPECT_EQ(actual.SuffixChain.Str(), expected.SuffixChain.Str());
     }
-    traced.AnalyseWord("hunda", 0, 0);
+    AnalyseWord(traced, "hunda", 0, 0);
     trace.Close();
     static constexpr auto kCut = Cp866(" *** ТРАССА СЛОВА УРЕЗАНА ***");
     const std::string cutLine = std::string(kCut.View()) + "\r\n";
@@ -348,14 +336,17 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
         ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
         TextFile cutTrace;
         ASSERT_EQ(cutTrace.CreateForWriting(scratch.File("cut.log")), 0);
-        WordAnalyser literal(lookup, affixes, &trace, std::size_t(-1));
-        WordAnalyser remembering(lookup, affixes, nullptr);
-        WordAnalyser cut(lookup, affixes, &cutTrace, static_cast<std::size_t>(pick(0, 6)));
+        FileTraceSink sink(trace);
+        FileTraceSink cutSink(cutTrace);
+        WordAnalyser literal(lookup, affixes, {true, &sink, std::size_t(-1)});
+        WordAnalyser plain(lookup, affixes, {true, nullptr});
+        WordAnalyser remembering(lookup, affixes);
+        WordAnalyser cut(lookup, affixes, {true, &cutSink, static_cast<std::size_t>(pick(0, 6))});
         for (const auto& [word, prefixLimit, suffixLimit] : words) {
             SCOPED_TRACE(testing::Message() << "round " << round << " word " << word);
-            const AnalysisResult expected = literal.AnalyseWord(word, prefixLimit, suffixLimit);
-            for (WordAnalyser* analyser : {&remembering, &cut}) {
-                const AnalysisResult actual = analyser->AnalyseWord(word, prefixLimit, suffixLimit);
+            const AnalysisResult expected = AnalyseWord(literal, word, prefixLimit, suffixLimit);
+            for (WordAnalyser* analyser : {&remembering, &plain, &cut}) {
+                const AnalysisResult actual = AnalyseWord(*analyser, word, prefixLimit, suffixLimit);
                 EXPECT_EQ(actual.Root.Str(), expected.Root.Str());
                 EXPECT_EQ(actual.PrefixChain.Str(), expected.PrefixChain.Str());
                 EXPECT_EQ(actual.SuffixChain.Str(), expected.SuffixChain.Str());

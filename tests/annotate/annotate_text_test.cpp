@@ -60,7 +60,7 @@ protected:
     RootDictionary roots_;
     AffixTable affixes_;
     RootLookup lookup_{roots_, "aeo", false};
-    WordAnalyser analyser_{lookup_, affixes_, nullptr};
+    WordAnalyser analyser_{lookup_, affixes_};
     UnknownWordList unknown_;
 };
 

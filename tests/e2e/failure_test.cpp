@@ -114,7 +114,7 @@ TEST(FailureTest, MemoryExhaustionIsAnErrorStop) {
     for (int i = 0; i < 6000; ++i) roots += "r" + std::to_string(100000 + i) + " x\r\n";
     dir.Write("cxefa.dic", roots);
     dir.Write("text.txt", CrLf({"kaj"}));
-    RunResult r = RunMorvelinWithMemoryLimit(dir.Path(), {"/p", "text.txt", "out.txt"}, 5 * 1024);
+    RunResult r = RunMorvelinWithMemoryLimit(dir.Path(), {"/p", "text.txt", "out.txt"}, 4 * 1024);
     if (r.ExitCode == 127 || r.Err.empty()) GTEST_SKIP() << "the program cannot even start in this address space";
     static constexpr auto kOutOfMemory = Cp866("Не хватает памяти");
     EXPECT_EQ(r.ExitCode, 1);

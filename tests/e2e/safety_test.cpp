@@ -418,7 +418,7 @@ TEST(SafetyTest, EveryMemoryLimitEndsInTheStopOrASuccess) {
     static constexpr auto kOutOfMemory = Cp866("Не хватает памяти");
     const std::string stop = ErrorLine(kOutOfMemory.View());
     int stops = 0;
-    for (long kilobytes = 4096; kilobytes <= 16384; kilobytes += 256) {
+    for (long kilobytes = 2048; kilobytes <= 16384; kilobytes += 256) {
         SCOPED_TRACE(kilobytes);
         RunResult r = RunMorvelinWithMemoryLimit(dir.Path(), {"/p/u/d", "text.txt", "out.txt"}, kilobytes);
         if (r.ExitCode == 1) {

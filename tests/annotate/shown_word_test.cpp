@@ -2,7 +2,7 @@
 // The store of shown words: a stored word is found with what it shows, an
 // unseen or merely similar one is not, and a full store empties itself
 // instead of growing.
-#include "annotate/shown_words.h"
+#include "annotate/shown_word.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ using namespace morvelin::annotate;
 TEST(ShownWordsTest, FindsOnlyTheWordStored) {
     ShownWords recent;
     EXPECT_EQ(recent.Find("Hundo"), nullptr);
-    recent.Add("Hundo", {"[dog]-o", 5, 7, true, ""});
-    recent.Add("Xyz", {"Xyz*", 3, 4, false, "xyz"});
+    recent.Add("Hundo", {"[dog]-o", 5, 7, true, "", {}});
+    recent.Add("Xyz", {"Xyz*", 3, 4, false, "xyz", {}});
     const ShownWord* hundo = recent.Find("Hundo");
     ASSERT_NE(hundo, nullptr);
     EXPECT_EQ(hundo->Analysis, "[dog]-o");
@@ -22,7 +22,7 @@ TEST(ShownWordsTest, FindsOnlyTheWordStored) {
     EXPECT_TRUE(hundo->Recognised);
     const ShownWord* xyz = recent.Find("Xyz");
     ASSERT_NE(xyz, nullptr);
-    EXPECT_EQ(xyz->UnknownForm, "xyz");
+    EXPECT_EQ(xyz->Form, "xyz");
     // The key is the word as written: another case is another word.
     EXPECT_EQ(recent.Find("hundo"), nullptr);
     EXPECT_EQ(recent.Find("Hund"), nullptr);
@@ -30,10 +30,10 @@ TEST(ShownWordsTest, FindsOnlyTheWordStored) {
 
 TEST(ShownWordsTest, EmptiesItselfWhenFull) {
     ShownWords recent;
-    for (std::size_t i = 0; i < ShownWords::WordCapacity; ++i) recent.Add("w" + std::to_string(i), {"x", 2, 1, true, ""});
+    for (std::size_t i = 0; i < ShownWords::WordCapacity; ++i) recent.Add("w" + std::to_string(i), {"x", 2, 1, true, "", {}});
     EXPECT_NE(recent.Find("w0"), nullptr);
     EXPECT_NE(recent.Find("w65535"), nullptr);
-    recent.Add("one more", {"y", 8, 1, true, ""});
+    recent.Add("one more", {"y", 8, 1, true, "", {}});
     EXPECT_EQ(recent.Find("w0"), nullptr);
     EXPECT_EQ(recent.Find("w65535"), nullptr);
     ASSERT_NE(recent.Find("one more"), nullptr);
@@ -47,11 +47,11 @@ TEST(ShownWordsTest, EmptiesItselfWhenItsTextsReachTheByteBound) {
     const std::size_t fitting = ShownWords::ByteCapacity / 750;
     for (std::size_t i = 0; i < fitting; ++i) {
         const std::string word = std::to_string(i) + wide.substr(std::to_string(i).size());
-        recent.Add(word, {wide, 250, 250, false, wide});
+        recent.Add(word, {wide, 250, 250, false, wide, {}});
     }
     const std::string first = "0" + wide.substr(1);
     EXPECT_NE(recent.Find(first), nullptr);
-    recent.Add("one more" + wide.substr(8), {wide, 250, 250, false, wide});
+    recent.Add("one more" + wide.substr(8), {wide, 250, 250, false, wide, {}});
     EXPECT_EQ(recent.Find(first), nullptr);
     EXPECT_NE(recent.Find("one more" + wide.substr(8)), nullptr);
 }

@@ -6,12 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "annotate/annotate_text.h"
+#include "annotate/tokenizer.h"
+#include "util/short_string.h"
 
 using namespace morvelin::util;
-using namespace morvelin::platform;
-using namespace morvelin::unknown;
-using namespace morvelin::analysis;
 using namespace morvelin::annotate;
 
 namespace {

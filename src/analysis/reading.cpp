@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The listing form of a reading: the one place where the joins "-" and "~"
+// and the brackets of an analysis are written.
+#include "analysis/reading.h"
+
+#include <array>
+
+namespace morvelin::analysis {
+
+int Reading::Roots() const {
+    int roots = 0;
+    for (const Morpheme& part : Parts)
+        if (part.Kind == PartKind::Root) ++roots;
+    return roots;
+}
+
+// The "~" goes in front of the first prefix or root of the second share.
+ReadingForm FormOf(const Reading& reading) {
+    ReadingForm form;
+    bool joined = false;
+    for (const Morpheme& part : reading.Parts) {
+        const std::string_view text = reading.TextOf(part);
+        const bool prefix = part.Kind == PartKind::Prefix;
+        if (part.Share == StemShare::Outside) {
+            if (prefix) form.Prefixes.Append(text).Append('-');
+            else form.Suffixes.Append('-').Append(text);
+            continue;
+        }
+        if (part.Share == StemShare::Second && !joined && (prefix || part.Kind == PartKind::Root)) {
+            form.Stem += '~';
+            joined = true;
+        }
+        switch (part.Kind) {
+            case PartKind::Root: form.Stem += part.Gloss; break;
+            case PartKind::Prefix: form.Stem.Append(text).Append('-'); break;
+            case PartKind::Link: break;
+            case PartKind::Suffix:
+            case PartKind::Ending: form.Stem.Append('-').Append(text); break;
+        }
+    }
+    return form;
+}
+
+util::Text BracketedForm(const ReadingForm& form) {
+    util::Text text;
+    text.Append(form.Prefixes).Append("[").Append(form.Stem).Append("]").Append(form.Suffixes);
+    return text;
+}
+
+std::string_view AffixGloss(std::string_view description) {
+    std::size_t start = 0;
+    while (start < description.size() && description[start] >= '0' && description[start] <= '9') ++start;
+    if (start == 0) return description;
+    while (start < description.size() && (description[start] == ' ' || description[start] == '\t')) ++start;
+    return description.substr(start);
+}
+
+bool IsEndingText(std::string_view suffix) {
+    static constexpr std::array<std::string_view, 12> kEndings = {"o", "a", "e", "i", "as", "is",
+                                                                  "os", "us", "u", "j", "n", "'"};
+    for (std::string_view ending : kEndings)
+        if (suffix == ending) return true;
+    return false;
+}
+
+}  // namespace morvelin::analysis

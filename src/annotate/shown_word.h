@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ShownWord: one word of the text as the annotation shows it, made once per
+// distinct word: folded, spelled the dictionaries' way, analysed, put in its
+// listing form and measured. ShownWords keeps those of the words met
+// recently, keyed by the word exactly as it stands in the text: every step
+// from the word's bytes to what is shown depends only on those bytes and on
+// settings and tables fixed for the run, so the kept one is the one those
+// steps would give.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/reading.h"
+#include "annotate/run_context.h"
+#include "util/bounded_map.h"
+
+namespace morvelin::annotate {
+
+struct ShownWord {
+    std::string Analysis;        // the listing form: the analysis, or the word with its unknown mark
+    std::int64_t WordWidth = 0;  // of the word in the source line
+    std::int64_t AnalysisWidth = 0;
+    bool Recognised = false;
+    std::string Form;            // the word as analysed (folded and spelled; of a long word, its first part)
+    analysis::Reading Reading;   // empty for a word not recognised
+};
+
+// The shown words of the recent past: at most 65536, at most 4 MiB of texts.
+class ShownWords {
+public:
+    static constexpr std::size_t WordCapacity = 65536;
+    static constexpr std::size_t ByteCapacity = 4 << 20;
+
+    ShownWords() : map_(WordCapacity, ByteCapacity) {}
+
+    // The kept word, or null; valid until the next Add.
+    const ShownWord* Find(std::string_view word) const { return map_.Find(word); }
+    // Keeps a word not kept yet, emptying the store first when it is full.
+    void Add(std::string_view word, ShownWord shown) {
+        const std::size_t bytes = shown.Analysis.size() + shown.Form.size() + shown.Reading.Word.size() +
+                                  shown.Reading.Parts.size() * sizeof(analysis::Morpheme);
+        map_.Add(word, std::move(shown), bytes);
+    }
+    std::size_t Size() const { return map_.Size(); }
+
+private:
+    util::BoundedMap<ShownWord> map_;
+};
+
+// Folds, spells and analyses one word (its reading, its listing form,
+// both widths). A word longer than a short string holds is not analysed: it
+// is unknown, shown whole and listed by its first characters.
+ShownWord ShowWord(RunContext& run, std::string_view word, bool utf8);
+
+}  // namespace morvelin::annotate

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// BoundedMap<Value>: a map from texts to values that never outgrows two
+// bounds, the number of entries and the bytes the caller counts for them.
+// When an Add would pass either bound the map is emptied first and fills
+// again from the entries that follow, so its memory never depends on the
+// size of the input. Open addressing over a flat slot array, at most half
+// full; each slot holds the index of a record, so a probe touches no
+// allocated node. The caches of analyses and of shown words are two of these.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace morvelin::util {
+
+template <typename Value>
+class BoundedMap {
+public:
+    // At most `entryCapacity` entries (a power of two) and `byteCapacity`
+    // bytes as counted by Add.
+    BoundedMap(std::size_t entryCapacity, std::size_t byteCapacity)
+        : entryCapacity_(entryCapacity), byteCapacity_(byteCapacity), slots_(2 * entryCapacity, Empty) {
+        records_.reserve(std::min<std::size_t>(entryCapacity, 4096));
+    }
+
+    // The value stored for the key, or null; valid until the next Add.
+    const Value* Find(std::string_view key) const {
+        const std::uint64_t hash = Hash(key);
+        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
+            if (slots_[slot] == Empty) return nullptr;
+            const Record& record = records_[slots_[slot]];
+            if (record.Hash == hash && record.Key == key) return &record.Stored;
+        }
+    }
+
+    // Stores the value for a key not stored yet; `bytes` is what the entry
+    // counts against the byte bound (the key's bytes are added to it).
+    void Add(std::string_view key, Value value, std::size_t bytes) {
+        bytes += key.size();
+        if (records_.size() >= entryCapacity_ || bytes_ + bytes > byteCapacity_) Clear();
+        bytes_ += bytes;
+        const std::uint64_t hash = Hash(key);
+        std::size_t slot = hash & Mask();
+        while (slots_[slot] != Empty) slot = (slot + 1) & Mask();
+        slots_[slot] = static_cast<std::uint32_t>(records_.size());
+        records_.push_back({hash, std::string(key), std::move(value)});
+    }
+
+    // The entries stored, and the bytes counted for them.
+    std::size_t Size() const { return records_.size(); }
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t EntryCapacity() const { return entryCapacity_; }
+    std::size_t ByteCapacity() const { return byteCapacity_; }
+
+private:
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+
+    struct Record {
+        std::uint64_t Hash;  // compared before the key, which is seldom equal
+        std::string Key;
+        Value Stored;
+    };
+
+    static std::uint64_t Hash(std::string_view key) {
+        std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
+        for (char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        return hash ^ (hash >> 29);
+    }
+    std::size_t Mask() const { return slots_.size() - 1; }
+    void Clear() {
+        std::fill(slots_.begin(), slots_.end(), Empty);
+        records_.clear();
+        bytes_ = 0;
+    }
+
+    std::size_t entryCapacity_;
+    std::size_t byteCapacity_;
+    std::vector<std::uint32_t> slots_;
+    std::vector<Record> records_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace morvelin::util
