@@ -3,6 +3,7 @@
 // entries at the end, merged from a sorted run, or at their sorted place.
 #include "dict/root_dictionary.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/errors.h"
@@ -41,17 +42,35 @@ void RootDictionary::Insert(const RootEntry& entry) {
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(after), stored);
 }
 
-void RootDictionary::Merge(const std::vector<RootEntry>& sorted) {
-    StopWhenFull(sorted.size());
+void RootDictionary::Hold(const RootEntry& entry) {
+    StopWhenFull(held_.size() + 1);
+    held_.push_back(&storage_.emplace_back(entry));
+}
+
+const RootEntry* RootDictionary::MergeHeld() {
+    // The root order as a strict order (root, then usage value): a run sorted
+    // by it is also in the table's order, where usages that share a bit are
+    // equal.
+    const auto before = [](const RootEntry* a, const RootEntry* b) {
+        const int byText = util::CompareBytes(a->Root, b->Root);
+        return byText != 0 ? byText < 0 : a->Usage < b->Usage;
+    };
+    const RootEntry* beforeDisorder = nullptr;
+    if (const auto broken = std::is_sorted_until(held_.begin(), held_.end(), before); broken != held_.end()) {
+        beforeDisorder = *(broken - 1);
+        std::stable_sort(held_.begin(), held_.end(), before);
+    }
     std::vector<const RootEntry*> merged;
-    merged.reserve(entries_.size() + sorted.size());
+    merged.reserve(entries_.size() + held_.size());
     std::size_t old = 0;
-    for (const RootEntry& entry : sorted) {
-        while (old < entries_.size() && CompareRootEntries(*entries_[old], entry) <= 0) merged.push_back(entries_[old++]);
-        merged.push_back(&storage_.emplace_back(entry));
+    for (const RootEntry* entry : held_) {
+        while (old < entries_.size() && CompareRootEntries(*entries_[old], *entry) <= 0) merged.push_back(entries_[old++]);
+        merged.push_back(entry);
     }
     merged.insert(merged.end(), entries_.begin() + static_cast<std::ptrdiff_t>(old), entries_.end());
     entries_ = std::move(merged);
+    held_.clear();
+    return beforeDisorder;
 }
 
 std::int32_t RootDictionary::Find(std::string_view root, std::uint8_t usage) const {

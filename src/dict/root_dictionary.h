@@ -63,22 +63,29 @@ public:
     // Stores the entry right after the position Find gives for it (first on
     // an empty table or before every entry); stops the run when full.
     void Insert(const RootEntry& entry);
-    // Merges entries sorted by root, then usage, into the table in one pass:
-    // each goes after the table's entries that sort before it or equal it, so
-    // an entry for a root already present follows it, as Insert places it.
-    // Stops the run when they do not all fit.
-    void Merge(const std::vector<RootEntry>& sorted);
+    // Stores the entry aside, for MergeHeld; stops the run when the table
+    // and the entries held would pass the capacity.
+    void Hold(const RootEntry& entry);
+    // Merges the entries held into the table in one pass: each goes after the
+    // table's entries that sort before it or equal it, so that an entry of a
+    // root already present follows it, as Insert places it. Held entries out
+    // of order are first sorted by root, then usage (equal ones keep their
+    // order); the result is then the entry before the first place out of
+    // order, else null.
+    const RootEntry* MergeHeld();
     // The binary search over the table for the first 16 characters of the root with
     // the usage: a position whose entry equals the key, else the last entry
     // before it (0 when none; 1 on an empty table).
     std::int32_t Find(std::string_view root, std::uint8_t usage) const;
+
+private:
     // Stops the run with "Слишком длинный словарь" when adding that many
     // entries would pass the capacity.
     void StopWhenFull(std::size_t adding = 1) const;
 
-private:
     std::size_t capacity_;
     std::vector<const RootEntry*> entries_;  // the order of the table
+    std::vector<const RootEntry*> held_;     // stored, not yet merged
     std::deque<RootEntry> storage_;          // the records, never moved or freed
     bool orderBroken_ = false;
 };

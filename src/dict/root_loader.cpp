@@ -2,9 +2,7 @@
 // Reading root dictionary files line by line into the root table.
 #include "dict/root_loader.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -80,28 +78,17 @@ void AppendRootEntry(RootLoader& loader, const RootEntry& entry) {
                           -1, {});
 }
 
-// The root order as a strict order (root, then usage value): a run sorted by
-// it is also in the table's order, where usages that share a bit are equal.
-bool RootAndUsageBefore(const RootEntry& a, const RootEntry& b) {
-    const int byText = util::CompareBytes(a.Root, b.Root);
-    return byText != 0 ? byText < 0 : a.Usage < b.Usage;
-}
-
-// The further dictionary's entries, read whole, join the table in one merge.
-// A file out of order is said once, naming the entry before the first place,
-// and sorted (equal entries keep their file order), so that all its roots
-// are found all the same.
-void MergeRootEntries(RootLoader& loader, std::vector<RootEntry>& entries, std::string_view fileName) {
-    const auto broken = std::is_sorted_until(entries.begin(), entries.end(), RootAndUsageBefore);
-    if (broken != entries.end()) {
-        platform::ShowWarning(loader.Screen,
-                              {{loader.Screen.Text(platform::Msg::OrderBrokenIn)}, {fileName, true},
-                               {loader.Screen.Text(platform::Msg::BrokenAfterWord)}, {(broken - 1)->Root, true},
-                               {loader.Screen.Text(platform::Msg::SortedOnLoad)}},
-                              -1, {});
-        std::stable_sort(entries.begin(), entries.end(), RootAndUsageBefore);
-    }
-    loader.Dictionary.Merge(entries);
+// The further dictionary's entries, held until its end, join the table in
+// one merge. A file out of order is said once, naming the entry before the
+// first place, and is sorted, so that all its roots are found all the same.
+void MergeHeldEntries(RootLoader& loader, std::string_view fileName) {
+    const RootEntry* beforeDisorder = loader.Dictionary.MergeHeld();
+    if (beforeDisorder == nullptr) return;
+    platform::ShowWarning(loader.Screen,
+                          {{loader.Screen.Text(platform::Msg::OrderBrokenIn)}, {fileName, true},
+                           {loader.Screen.Text(platform::Msg::BrokenAfterWord)}, {beforeDisorder->Root, true},
+                           {loader.Screen.Text(platform::Msg::SortedOnLoad)}},
+                          -1, {});
 }
 
 // Reads one open dictionary file and stores each of its entries. A further
@@ -109,23 +96,17 @@ void MergeRootEntries(RootLoader& loader, std::vector<RootEntry>& entries, std::
 // stops the run there, as it would when appended.
 void LoadRootFile(RootLoader& loader, platform::TextFile& file, RootLoadMode mode, std::string_view fileName = {}) {
     RootDictionary& dictionary = loader.Dictionary;
-    std::vector<RootEntry> held;
     util::Text line;
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
         if (line.StartsWith("#")) continue;
         RootEntry entry = ParseEntryLine(line, loader.Screen);
-        if (mode == RootLoadMode::Append) {
-            AppendRootEntry(loader, entry);
-        } else if (mode == RootLoadMode::Insert) {
-            dictionary.Insert(entry);
-        } else {
-            dictionary.StopWhenFull(held.size() + 1);
-            held.push_back(entry);
-        }
+        if (mode == RootLoadMode::Append) AppendRootEntry(loader, entry);
+        else if (mode == RootLoadMode::Insert) dictionary.Insert(entry);
+        else dictionary.Hold(entry);
     }
     file.Close();
-    if (mode == RootLoadMode::Merge) MergeRootEntries(loader, held, fileName);
+    if (mode == RootLoadMode::Merge) MergeHeldEntries(loader, fileName);
 }
 
 }  // namespace

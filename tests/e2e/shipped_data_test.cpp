@@ -5,6 +5,7 @@
 // Esperanto word building come out right in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,24 +21,26 @@ const std::string kData = std::string(MORVELIN_SOURCE_DIR) + "/data/";
 
 // Entry lines of a dictionary (CR LF or LF line ends): neither blank nor
 // comments.
-int EntryCount(const std::string& file) {
+std::vector<std::string> EntryLines(const std::string& file) {
     std::string bytes = ReadFileBytes(kData + file);
-    int count = 0;
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
         std::string line = bytes.substr(start, end - start);
         std::size_t first = line.find_first_not_of(" \t\r");
-        if (first != std::string::npos && line[first] != '#') ++count;
+        if (first != std::string::npos && line[first] != '#') lines.push_back(line.substr(first));
         start = end + 1;
     }
-    return count;
+    return lines;
 }
+int EntryCount(const std::string& file) { return static_cast<int>(EntryLines(file).size()); }
 
-// The sizes line of the set whose files lie in the folder ("" or "en/").
+// The sizes line of the set whose files lie in the folder ("" or "en/"): the
+// main and the further root dictionary load together.
 std::string ShippedSizes(const std::string& folder) {
-    return SizesLine(std::to_string(EntryCount(folder + "cxefa.dic")) + "/" +
+    return SizesLine(std::to_string(EntryCount(folder + "cxefa.dic") + EntryCount(folder + "kroma.dic")) + "/" +
                      std::to_string(EntryCount(folder + "prefikso.dic")) + "/" +
                      std::to_string(EntryCount(folder + "sufikso.dic")));
 }
@@ -145,6 +148,34 @@ TEST(ShippedDataTest, HardCasesOfTheDefaultSet) {
     ExpectHardCases(kSets[0], &HardCase::Russian);
 }
 
+// Both languages ship the same further roots with the same marks in the same
+// order, each file sorted as the loader merges it: no root twice, none of
+// the main dictionary.
+TEST(ShippedDataTest, FurtherDictionariesHoldTheSameRootsInOrder) {
+    auto roots = [](const std::string& file) {
+        std::vector<std::string> marked;
+        for (const std::string& line : EntryLines(file)) marked.push_back(line.substr(0, line.find('\t')));
+        return marked;
+    };
+    const std::vector<std::string> russian = roots("kroma.dic"), english = roots("en/kroma.dic");
+    EXPECT_EQ(russian, english);
+    // Sorted on the root, then on the mark in the order none, ".", ":".
+    auto key = [](const std::string& marked) {
+        const char last = marked.empty() ? '\0' : marked.back();
+        const int usage = last == '.' ? 2 : last == ':' ? 3 : 1;
+        return std::pair{usage == 1 ? marked : marked.substr(0, marked.size() - 1), usage};
+    };
+    std::vector<std::string> main;
+    for (const std::string& marked : roots("en/cxefa.dic")) main.push_back(key(marked).first);
+    std::sort(main.begin(), main.end());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        if (i > 0) {
+            EXPECT_LT(key(english[i - 1]), key(english[i])) << english[i];
+        }
+        EXPECT_FALSE(std::binary_search(main.begin(), main.end(), key(english[i]).first)) << english[i];
+    }
+}
+
 TEST(ShippedDataTest, EveryWordOfTheSamplesIsExplainedInBothSets) {
     for (const ShippedSet& set : kSets) {
         int samples = 0;
@@ -194,6 +225,7 @@ TEST(ShippedDataTest, LongerRootsWinOverWrongCompoundsAndLoneWordsTakeNoEnding) 
         {"cxiela", "[sky, heaven]-a"},
         {"faktorialo", "faktorialo#"},
         {"malgrauxe", "[in spite of, despite]-e"},
+        {"damagxojn", "[damage, harm]-o-j-n"},  // a root of the further dictionary
     };
     ScratchDir text;
     std::vector<std::string> words, analyses;
