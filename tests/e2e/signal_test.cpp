@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals that end a run at the worst moments: between the creation of a
 // temporary and its record (the moment widened by a preloaded library that
 // delays the creation's return), and while the run waits for more piped text

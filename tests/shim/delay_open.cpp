@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A preloaded library for the tests: an exclusive creation (O_CREAT|O_EXCL)
 // of a file whose name contains the text of MORVELIN_TEST_DELAY_OPEN takes
 // place at once, but the call returns only MORVELIN_TEST_DELAY_MS
