@@ -2,6 +2,8 @@
 // The run from the banner to the end of shutdown.
 #include "app/run.h"
 
+#include <memory>
+
 #include "app/command_line.h"
 #include "app/file_search.h"
 #include "app/start_up.h"
@@ -45,8 +47,10 @@ int RunWithFiles(platform::Console& console, const std::vector<std::string>& arg
         return 0;
     }
     const dict::Configuration config = FindAndReadConfiguration(settings, files, console.Lang());
-    Run run(settings, config, files, console);
-    run.AnnotateAndShutDown();
+    // The run's tables (the affix table alone takes 27 KB) are made once, on
+    // the heap: the program runs in a small stack.
+    const auto run = std::make_unique<Run>(settings, config, files, console);
+    run->AnnotateAndShutDown();
     return 0;
 }
 

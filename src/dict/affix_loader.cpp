@@ -83,7 +83,7 @@ void CheckOldSuffixFormat(AffixLoader& loader) {
 
 void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files,
                            platform::Console& console) {
-    table = AffixTable{};
+    table.Clear();
     AffixLoader loader{table, files, console};
     LoadAffixFile(loader, platform::FindFile(config.SuffixDictName, config.SearchFolders), SuffixKind);
     LoadAffixFile(loader, platform::FindFile(config.PrefixDictName, config.SearchFolders), PrefixKind);

@@ -17,4 +17,9 @@ void AffixTable::MarkEveryAffixAny() {
     for (int i = 0; i < Count(); ++i) entries_[static_cast<std::size_t>(i)].Mark = AffixAny;
 }
 
+void AffixTable::Clear() {
+    entries_.fill(AffixEntry{});
+    prefixCount_ = suffixCount_ = 0;
+}
+
 }  // namespace morvelin::dict

@@ -50,6 +50,8 @@ public:
     void Add(const AffixEntry& entry);
     // Every stored affix, prefixes included, may stand anywhere (AffixAny).
     void MarkEveryAffixAny();
+    // Empties the table in place (a fresh table would take 27 KB of stack).
+    void Clear();
 
 private:
     std::array<AffixEntry, Capacity> entries_{};

@@ -486,3 +486,39 @@ TEST(SafetyTest, ClosedPipeEndsTheRunQuietly) {
     EXPECT_TRUE(dir.Exists("debug.log"));
     EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
 }
+
+// A run of the shipped dictionaries in a 64 KB stack (set by the shell, as a
+// user would) writes what a run with the usual stack writes, with the trace
+// and the list, in both analysis modes; the version and the help too.
+TEST(SafetyTest, RunFitsA64KilobyteStack) {
+#ifdef MORVELIN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's red zones make every stack frame several times larger";
+#endif
+    ScratchDir dir;
+    for (const char* name : {"cxefa.dic", "sufikso.dic", "prefikso.dic"})
+        dir.Write(name, ReadFileBytes(std::string(MORVELIN_SOURCE_DIR) + "/data/" + name));
+    dir.Write("gramatiko.ini", CrLf({"analizo=gramatiko"}));
+    dir.Write("s.txt", "Mi vidas malbonajn hundetojn kaj xyzzy\r\n");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"/p", "s.txt", "l.txt"}, {"/p/u/d", "s.txt", "l.txt"}, {"/p/u/d/igramatiko.ini", "s.txt", "l.txt"},
+             {"--version"}, {"--help"}}) {
+        SCOPED_TRACE(args[0]);
+        RunResult usual = RunMorvelin(dir.Path(), args);
+        ASSERT_EQ(usual.ExitCode, 0);
+        const std::vector<std::string> files = {"l.txt", "debug.log", "nekonata.dic"};
+        std::vector<std::string> written;
+        for (const std::string& name : files) written.push_back(dir.Exists(name) ? dir.Read(name) : "");
+        RunOptions options;
+        options.Program = "/bin/bash";
+        std::vector<std::string> command = {"-c", "ulimit -s 64 && exec \"$0\" \"$@\"", MORVELIN_BINARY};
+        command.insert(command.end(), args.begin(), args.end());
+        RunResult small = RunMorvelinWith(dir.Path(), command, options);
+        EXPECT_EQ(small.ExitCode, 0);
+        EXPECT_EQ(small.Out, usual.Out);
+        // The shell may warn first that the test's console locale is not installed.
+        const std::size_t banner = small.Err.find("Morvelin");
+        EXPECT_EQ(small.Err.substr(banner == std::string::npos ? 0 : banner), usual.Err);
+        for (std::size_t i = 0; i < files.size(); ++i)
+            EXPECT_EQ(dir.Exists(files[i]) ? dir.Read(files[i]) : "", written[i]) << files[i];
+    }
+}
