@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/best_reading.h"
+#include "analysis/grammar_analyser.h"
 #include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
-#include "analysis/word_analysis.h"
+#include "analysis/rules_search.h"
 #include "analysis/word_grammar.h"
 #include "dict/affix_table.h"
 #include "dict/root_dictionary.h"
@@ -122,7 +122,7 @@ std::vector<std::string> BuildVocabulary(const Tables& tables, std::size_t size,
 // The rules' search (argument 0) or the grammar mode (argument 1), without a trace.
 std::unique_ptr<Analyser> MakeAnalyser(const benchmark::State& state, const RootLookup& lookup, const Tables& tables) {
     if (state.range(0) == 1) return std::make_unique<GrammarAnalyser>(lookup, tables.Grammar);
-    return std::make_unique<WordAnalyser>(lookup, tables.Affixes);
+    return std::make_unique<RulesSearch>(lookup, tables.Affixes);
 }
 
 const Tables& SharedTables() {
@@ -209,7 +209,7 @@ void PathologicalShape(benchmark::State& state, bool literal) {
     if (literal && trace.CreateForWriting("/dev/null") != 0) state.SkipWithError("no /dev/null");
     FileTraceSink sink(trace);
     for (auto _ : state) {
-        WordAnalyser analyser(lookup, tables.Affixes, {literal, literal ? &sink : nullptr});
+        RulesSearch analyser(lookup, tables.Affixes, {literal, literal ? &sink : nullptr});
         benchmark::DoNotOptimize(analyser.Analyse(word));
     }
     state.counters["lookups"] = static_cast<double>(lookup.Lookups()) / static_cast<double>(state.iterations());

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/best_reading.h"
+#include "analysis/grammar_analyser.h"
 #include "analysis/root_lookup.h"
-#include "analysis/word_analysis.h"
+#include "analysis/rules_search.h"
 #include "analysis/word_grammar.h"
 #include "dict/affix_loader.h"
 #include "dict/configuration.h"
@@ -27,7 +27,7 @@
 using namespace morvelin;
 using analysis::GrammarAnalyser;
 using analysis::RootLookup;
-using analysis::WordAnalyser;
+using analysis::RulesSearch;
 
 namespace {
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     dict::LoadAffixDictionaries(affixes, config, files, console);
     const RootLookup lookup(roots, config.LinkingVowels, false);
     const analysis::WordGrammar grammar = analysis::BuildWordGrammar(affixes, config.LinkingVowels);
-    WordAnalyser rules(lookup, affixes);
+    RulesSearch rules(lookup, affixes);
     auto grammarAnalyser = std::make_unique<GrammarAnalyser>(lookup, grammar);
     const bool grammarMode = dict::UsesGrammarMode(config);
 

@@ -2,7 +2,7 @@
 // Fuzz target: the whole annotation of an input (the fuzz bytes after the
 // first, which picks the switches) against a small fixed dictionary set,
 // started as the program starts a run.
-#include "app/start_up.h"
+#include "app/annotation_run.h"
 #include "fuzz_support.h"
 #include "platform/io_error.h"
 
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // (.ci/fuzz runs the targets in a scratch directory): it is written
     // through a temporary beside it, which a device could not stand for.
 
-    Run run(settings, config, files, console.Get());
+    AnnotationRun run(settings, config, files, console.Get());
     const RunStatistics statistics = run.AnnotateAndShutDown();
     if (statistics.Recognised + statistics.Unknown != statistics.Total) __builtin_trap();
     if (statistics.DistinctUnknown > UnknownWordList::Capacity) __builtin_trap();

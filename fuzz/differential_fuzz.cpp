@@ -10,7 +10,7 @@
 
 #include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
-#include "analysis/word_analysis.h"
+#include "analysis/rules_search.h"
 #include "dict/affix_table.h"
 #include "dict/root_dictionary.h"
 #include "fuzz_support.h"
@@ -72,12 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool noCompounds = bytes.Next() % 2;
 
     RootLookup lookup(dictionary, "aeo", noCompounds);
-    WordAnalyser search(lookup, affixes);
+    RulesSearch search(lookup, affixes);
     CachingAnalyser remembering(search);
     TextFile trace;
     trace.CreateForWriting("/dev/null");
     FileTraceSink sink(trace);
-    WordAnalyser literal(lookup, affixes, {true, &sink});
+    RulesSearch literal(lookup, affixes, {true, &sink});
     while (!bytes.Empty()) {
         Text word(bytes.Letters(7));
         for (int twice = 0; twice < 2; ++twice) {  // the second time comes from the cache

@@ -4,7 +4,7 @@
 // after it the words, against a small fixed root dictionary. Every reading
 // must cover its word exactly, morpheme after morpheme; the analysis with a
 // trace, without one and from the cache must agree.
-#include "analysis/best_reading.h"
+#include "analysis/grammar_analyser.h"
 #include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/word_grammar.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the annotation asks of a word analysis, whichever one the run uses:
-// the rules' search (WordAnalyser) or the grammar mode (GrammarAnalyser),
+// the rules' search (RulesSearch) or the grammar mode (GrammarAnalyser),
 // either of them behind the cache (CachingAnalyser).
 #pragma once
 

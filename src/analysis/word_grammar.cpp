@@ -147,6 +147,15 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Plural, K::Accusative, N::None, P::Accusative},
 };
 
+// Every point the table names is counted in WordPointCount, so that the
+// arrays sized by it hold every point a reading can pass.
+static_assert(std::all_of(kShapeTable.begin(), kShapeTable.end(),
+                          [](const ShapeStep& step) {
+                              return static_cast<int>(step.From) < WordPointCount &&
+                                     static_cast<int>(step.To) < WordPointCount;
+                          }),
+              "a point of the shape table lies beyond WordPointCount");
+
 constexpr std::array kAccepting = {P::WholeRoot, P::Nominal,    P::Adverbial,     P::Closed,
                                    P::Plural,    P::Accusative, P::AccusativeWord};
 

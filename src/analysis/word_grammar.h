@@ -74,8 +74,11 @@ enum class WordPoint : std::uint8_t {
     Noun,                      // after a suffix that makes a noun: lern-ej-, sxip-ar-
     SecondPrefixed,            // after a prefix of a compound's second root: mem~mal-
     AccusativeWord,            // after the n of a word such as mi or tie: mi-n, si-n-
+    // A new point goes above this line: the count below is taken from the last one.
 };
-inline constexpr int WordPointCount = 23;
+// The points there are, which size the tables kept per point. The shape
+// table is checked against it at compile time (word_grammar.cpp).
+inline constexpr int WordPointCount = static_cast<int>(WordPoint::AccusativeWord) + 1;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {

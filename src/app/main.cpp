@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run.h"
+#include "app/run_morvelin.h"
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/io_error.h"

@@ -2,6 +2,9 @@
 // Reading affix files line by line into the affix table.
 #include "dict/affix_loader.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "util/blanks.h"
@@ -23,8 +26,17 @@ util::DescriptionText TakeOffDescription(std::string_view& line) {
     return first == std::string_view::npos ? util::DescriptionText{} : util::DescriptionText(rest.substr(first));
 }
 
-}  // namespace
+// What the loading steps work on. SuffixMarksSeen is set when a suffix line
+// ends in a position mark.
+struct AffixLoader {
+    AffixTable& Table;
+    platform::FileUtilities& Files;
+    platform::Console& Screen;
+    bool SuffixMarksSeen = false;
+};
 
+// The weight written right after the first "#" of an affix line: up to three
+// digits, no blank between; 0 when the line has none.
 std::int16_t ReadAffixWeight(std::string_view line) {
     const std::size_t hash = line.find('#');
     if (hash == std::string_view::npos) return 0;
@@ -34,12 +46,16 @@ std::int16_t ReadAffixWeight(std::string_view line) {
     return weight;
 }
 
+// True when every byte is a digit 0 to 9 (also for the empty text).
 bool IsAllDigits(std::string_view text) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
     return true;
 }
 
+// Reads one affix file, storing each affix with the kind; returns how many it
+// stored. A line that leaves an empty affix (only a level digit and/or a
+// mark) is stored and counted like any other.
 std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, AffixKind kind) {
     platform::TextFile file;
     loader.Files.OpenTextOrFail(file, fileName);
@@ -75,11 +91,15 @@ std::int16_t LoadAffixFile(AffixLoader& loader, std::string_view fileName, Affix
     return stored;
 }
 
+// Without any mark in the suffix file: the old-format warning, then every
+// stored affix, prefixes included, becomes AffixAny.
 void CheckOldSuffixFormat(AffixLoader& loader) {
     if (loader.SuffixMarksSeen) return;
     platform::ShowWarning(loader.Screen, loader.Screen.Text(platform::Msg::OldSuffixFormat), -1, {});
     loader.Table.MarkEveryAffixAny();
 }
+
+}  // namespace
 
 void LoadAffixDictionaries(AffixTable& table, const Configuration& config, platform::FileUtilities& files,
                            platform::Console& console) {

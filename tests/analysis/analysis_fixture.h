@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/word_analysis.h"
+#include "analysis/rules_search.h"
 #include "dict/affix_table.h"
 #include "dict/root_dictionary.h"
 #include "platform/text_file.h"
@@ -74,7 +74,7 @@ inline AnalysisResult ChainsOf(const morvelin::analysis::Reading& reading) {
     return {form.Stem, form.Prefixes, form.Suffixes};
 }
 // The rules' search with the limits, the grammar mode (which has none).
-inline AnalysisResult AnalyseWord(morvelin::analysis::WordAnalyser& analyser, std::string_view word,
+inline AnalysisResult AnalyseWord(morvelin::analysis::RulesSearch& analyser, std::string_view word,
                                   std::int16_t prefixLimit, std::int16_t suffixLimit) {
     return ChainsOf(analyser.Search(word, prefixLimit, suffixLimit));
 }
@@ -90,7 +90,7 @@ inline std::string TraceOf(const morvelin::analysis::RootLookup& lookup, const m
     morvelin::platform::TextFile trace;
     EXPECT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
     morvelin::analysis::FileTraceSink sink(trace);
-    morvelin::analysis::WordAnalyser analyser(lookup, affixes, {true, &sink});
+    morvelin::analysis::RulesSearch analyser(lookup, affixes, {true, &sink});
     for (const std::string& word : words) {
         AnalysisResult result = AnalyseWord(analyser, word, 0, 0);
         if (results != nullptr) results->push_back(result);

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "analysis/best_reading.h"
-#include "analysis/word_analysis.h"
+#include "analysis/grammar_analyser.h"
+#include "analysis/rules_search.h"
 #include "analysis/word_grammar.h"
 #include "analysis_fixture.h"
 
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(CachingAnalyserTest, RepeatedWordsAreAnsweredWithoutASearch) {
-    WordAnalyser rules(lookup, affixes);
+    RulesSearch rules(lookup, affixes);
     GrammarAnalyser best(lookup, grammar);
     for (Analyser* inner : {static_cast<Analyser*>(&rules), static_cast<Analyser*>(&best)}) {
         CachingAnalyser cached(*inner);
@@ -45,7 +45,7 @@ TEST_F(CachingAnalyserTest, RepeatedWordsAreAnsweredWithoutASearch) {
 }
 
 TEST_F(CachingAnalyserTest, StaysBounded) {
-    WordAnalyser rules(lookup, affixes);
+    RulesSearch rules(lookup, affixes);
     CachingAnalyser cached(rules);
     for (std::size_t i = 0; i < CachingAnalyser::WordCapacity + 1000; ++i) {
         std::string word = "hund";

@@ -9,7 +9,7 @@
 
 #include "analysis/root_lookup.h"
 #include "analysis/substitutions.h"
-#include "analysis/word_analysis.h"
+#include "analysis/rules_search.h"
 #include "annotate/annotate_text.h"
 #include "platform/errors.h"
 #include "dict/affix_table.h"
@@ -60,7 +60,7 @@ protected:
     RootDictionary roots_;
     AffixTable affixes_;
     RootLookup lookup_{roots_, "aeo", false};
-    WordAnalyser analyser_{lookup_, affixes_};
+    RulesSearch analyser_{lookup_, affixes_};
     UnknownWordList unknown_;
 };
 

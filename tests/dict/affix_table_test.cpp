@@ -104,16 +104,18 @@ TEST_F(AffixTableTest, AffixLines) {
         // Prefix marks are stored but are not suffix marks.
         {"mal.\r\nre\r\n", PrefixKind, {{"mal", 0, AffixOuter, "", P}, {"re", 0, AffixInner, "", P}}, false},
     };
+    // Each file is loaded as the suffix or the prefix file beside an empty
+    // one; without a suffix mark the old-format rule then makes every mark
+    // "any" and warns.
     for (const LineCase& c : cases) {
-        dir.Write("affix.dic", c.file);
-        table = AffixTable{};
-        AffixLoader loader{table, files, console};
-        const std::int16_t counter = LoadAffixFile(loader, dir.File("affix.dic"), c.kind);
-        EXPECT_EQ(Entries(), c.entries) << c.file;
-        EXPECT_EQ(counter, static_cast<std::int16_t>(c.entries.size())) << c.file;
-        EXPECT_EQ(loader.SuffixMarksSeen, c.marksSeen) << c.file;
+        const std::size_t shown = console.Bytes().size();
+        LoadBoth(c.kind == SuffixKind ? c.file : "", c.kind == PrefixKind ? c.file : "");
+        std::vector<Expected> expected = c.entries;
+        if (!c.marksSeen)
+            for (Expected& entry : expected) entry.mark = AffixAny;
+        EXPECT_EQ(Entries(), expected) << c.file;
+        EXPECT_EQ(console.Bytes().size() > shown, !c.marksSeen) << c.file;
     }
-    EXPECT_EQ(console.Bytes(), "");
 }
 
 // A weight is the digits right after "#"; the rest of the line loads as a
@@ -129,9 +131,8 @@ TEST_F(AffixTableTest, WeightAfterTheHash) {
     const std::int16_t weights[] = {8, 12, 123, 0, 0};
     std::string file;
     for (const auto& line : lines) file += line.first + "\r\n";
-    dir.Write("affix.dic", file);
-    AffixLoader loader{table, files, console};
-    ASSERT_EQ(LoadAffixFile(loader, dir.File("affix.dic"), SuffixKind), 5);
+    LoadBoth(file + "o.\r\n", "");  // a marked line: the marks stay as written
+    ASSERT_EQ(table.Count(), 6);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Entries()[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(i)].second);
         EXPECT_EQ(table.At(i + 1).Weight, weights[i]) << lines[static_cast<std::size_t>(i)].first;

@@ -4,7 +4,7 @@
 // least one letter, so when a position is taken up its cells are final; each
 // is extended by every affix that begins there and by every root text that
 // begins there, each such text looked up once.
-#include "analysis/best_reading.h"
+#include "analysis/grammar_analyser.h"
 
 #include <algorithm>
 #include <string>

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/word_analysis.h"
+#include "analysis/rules_search.h"
 #include "analysis_fixture.h"
 #include "util/cp866.h"
 
@@ -78,7 +78,7 @@ void ExpectAnalyses(const RootLookup& lookup, const AffixTable& affixes, const s
     for (const WordCase& c : cases) {
         SCOPED_TRACE(std::string(c.Word) + " limits " + std::to_string(c.PrefixLimit) + "/" +
                      std::to_string(c.SuffixLimit));
-        WordAnalyser analyser(lookup, affixes);
+        RulesSearch analyser(lookup, affixes);
         const AnalysisResult result = AnalyseWord(analyser, c.Word, c.PrefixLimit, c.SuffixLimit);
         EXPECT_EQ(result.PrefixChain.Str(), c.Prefixes);
         EXPECT_EQ(result.Root.Str(), c.Root);
@@ -190,7 +190,7 @@ TEST_F(DogTables, SecondPassIsTracedAlsoWithoutCompounds) {
 }
 
 TEST_F(DogTables, ResultsDependOnTheLimits) {
-    WordAnalyser analyser(lookup, affixes);
+    RulesSearch analyser(lookup, affixes);
     EXPECT_EQ(AnalyseWord(analyser, "malhundo", 0, 0).Root.Str(), "dog");
     EXPECT_EQ(AnalyseWord(analyser, "malhundo", 1, 0).Root.Str(), "");
     EXPECT_EQ(AnalyseWord(analyser, "malhundo", 0, 1).Root.Str(), "");
@@ -217,7 +217,7 @@ TEST(AnalyseWord, PathologicalWordNeedsPolynomiallyManyLookups) {
     const Roots roots({{"r", "R", Both}});
     const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = PathologicalAffixes();
-    WordAnalyser analyser(lookup, affixes);
+    RulesSearch analyser(lookup, affixes);
     EXPECT_EQ(AnalyseWord(analyser, word, 0, 0).Root.Str(), "");
 
     const std::uint64_t states = (prefixes + 1) * (suffixes + 1) * 2 * 2;
@@ -235,7 +235,7 @@ TEST(AnalyseWord, RepeatedStemTextsAreSearchedOnce) {
     const Roots roots({{"b", "B", Both}});
     const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = MakeAffixes({{"a", SuffixKind, AffixAny, 0}, {"a", PrefixKind, AffixAny, 0}});
-    WordAnalyser analyser(lookup, affixes);
+    RulesSearch analyser(lookup, affixes);
     EXPECT_EQ(AnalyseWord(analyser, word, 0, 0).Root.Str(), "");
     EXPECT_LT(lookup.Lookups(), 2u * (2 * 255) * (1 + 2));
 }
@@ -251,8 +251,8 @@ TEST(AnalyseWord, TraceOfOneWordIsBounded) {
     TextFile trace;
     ASSERT_EQ(trace.CreateForWriting(scratch.File("debug.log")), 0);
     FileTraceSink sink(trace);
-    WordAnalyser traced(lookup, affixes, {true, &sink, 50});
-    WordAnalyser untraced(lookup, affixes);
+    RulesSearch traced(lookup, affixes, {true, &sink, 50});
+    RulesSearch untraced(lookup, affixes);
     for (const std::string& word : {std::string(24, 'a'), std::string(12, 'a') + "x" + std::string(12, 'a')}) {
         const AnalysisResult expected = AnalyseWord(untraced, word, 0, 0);
         const AnalysisResult actual = AnalyseWord(traced, word, 0, 0);
@@ -338,14 +338,14 @@ TEST(AnalyseWord, RememberingAnalyserAgreesWithTheLiteralSearch) {
         ASSERT_EQ(cutTrace.CreateForWriting(scratch.File("cut.log")), 0);
         FileTraceSink sink(trace);
         FileTraceSink cutSink(cutTrace);
-        WordAnalyser literal(lookup, affixes, {true, &sink, std::size_t(-1)});
-        WordAnalyser plain(lookup, affixes, {true, nullptr});
-        WordAnalyser remembering(lookup, affixes);
-        WordAnalyser cut(lookup, affixes, {true, &cutSink, static_cast<std::size_t>(pick(0, 6))});
+        RulesSearch literal(lookup, affixes, {true, &sink, std::size_t(-1)});
+        RulesSearch plain(lookup, affixes, {true, nullptr});
+        RulesSearch remembering(lookup, affixes);
+        RulesSearch cut(lookup, affixes, {true, &cutSink, static_cast<std::size_t>(pick(0, 6))});
         for (const auto& [word, prefixLimit, suffixLimit] : words) {
             SCOPED_TRACE(testing::Message() << "round " << round << " word " << word);
             const AnalysisResult expected = AnalyseWord(literal, word, prefixLimit, suffixLimit);
-            for (WordAnalyser* analyser : {&remembering, &plain, &cut}) {
+            for (RulesSearch* analyser : {&remembering, &plain, &cut}) {
                 const AnalysisResult actual = AnalyseWord(*analyser, word, prefixLimit, suffixLimit);
                 EXPECT_EQ(actual.Root.Str(), expected.Root.Str());
                 EXPECT_EQ(actual.PrefixChain.Str(), expected.PrefixChain.Str());

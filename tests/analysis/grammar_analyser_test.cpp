@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/best_reading.h"
+#include "analysis/grammar_analyser.h"
 #include "analysis/word_grammar.h"
 #include "analysis_fixture.h"
 
@@ -94,7 +94,7 @@ protected:
         return Listing(AnalyseWord(analyser, word));
     }
     std::string Rules(const std::string& word) {
-        WordAnalyser analyser(lookup, affixes);
+        RulesSearch analyser(lookup, affixes);
         return Listing(AnalyseWord(analyser, word));
     }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shutdown of an annotation run, in the order the run goes
 // through them.
-#include "app/start_up.h"
+#include "app/annotation_run.h"
 
-#include "analysis/best_reading.h"
-#include "analysis/word_analysis.h"
+#include "analysis/grammar_analyser.h"
+#include "analysis/rules_search.h"
 #include "annotate/annotate_text.h"
 #include "dict/affix_loader.h"
 #include "dict/root_loader.h"
@@ -28,7 +28,7 @@ void ShowDictionarySizes(platform::Console& console, const dict::RootDictionary&
 
 }  // namespace
 
-Run::Run(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files, platform::Console& console)
+AnnotationRun::AnnotationRun(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files, platform::Console& console)
     : settings_(settings),
       files_(files),
       console_(console),
@@ -64,13 +64,13 @@ Run::Run(const RunSettings& settings, const dict::Configuration& config, platfor
         analyser_ = std::move(grammar);
     } else {
         // The debug mode traces the plain search, every step of it.
-        analyser_ = std::make_unique<analysis::WordAnalyser>(
+        analyser_ = std::make_unique<analysis::RulesSearch>(
             *lookup_, affixes_, analysis::SearchOptions{settings.DebugMode, trace});
     }
     if (trace == nullptr) cache_ = std::make_unique<analysis::CachingAnalyser>(*analyser_);
 }
 
-annotate::RunStatistics Run::AnnotateAndShutDown() {
+annotate::RunStatistics AnnotationRun::AnnotateAndShutDown() {
     analysis::Analyser& analyser = cache_ != nullptr ? static_cast<analysis::Analyser&>(*cache_) : *analyser_;
     annotate::RunContext run{console_, files_, settings_, substitutions_, analyser, unknownWords_, Trace(),
                              alternatives_};

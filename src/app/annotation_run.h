@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Run: the tables and services one annotation run builds at start-up, in the
+// AnnotationRun: the tables and services one annotation run builds at start-up, in the
 // order the run needs them, and the shutdown after the annotation. The
 // program's run and the annotation fuzz target both start this way.
 #pragma once
@@ -25,17 +25,17 @@
 
 namespace morvelin::app {
 
-class Run {
+class AnnotationRun {
 public:
     // Start-up after the command line and the configuration: the spelling
     // rules, the root and affix dictionaries with the sizes line, the debug
     // trace in debug mode, the analyser (the grammar mode when the
     // configuration asks for it, else the rules' search). Stops as the
     // loaders stop.
-    Run(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files,
+    AnnotationRun(const RunSettings& settings, const dict::Configuration& config, platform::FileUtilities& files,
         platform::Console& console);
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
+    AnnotationRun(const AnnotationRun&) = delete;
+    AnnotationRun& operator=(const AnnotationRun&) = delete;
 
     // The annotation, then shutdown: the trace is closed and, with /u, the
     // unknown words are written out.

@@ -3,7 +3,7 @@
 // is removed (suffixes before prefixes, in table order) and the remainder is
 // tried again, depth first. The first analysis found wins; the exact pass
 // runs before the pass that also accepts compounds.
-#include "analysis/word_analysis.h"
+#include "analysis/rules_search.h"
 
 #include <utility>
 
@@ -43,14 +43,14 @@ std::optional<std::string_view> TryStripAffix(std::string_view word, const dict:
     return word.substr(affix.size());
 }
 
-WordAnalyser::WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, SearchOptions options)
+RulesSearch::RulesSearch(const RootLookup& lookup, const dict::AffixTable& affixes, SearchOptions options)
     : lookup_(lookup),
       affixes_(affixes),
       plain_(options.Plain),
       trace_(options.Plain ? options.Trace : nullptr),
       traceLineLimit_(options.TraceLineLimit) {}
 
-Reading WordAnalyser::Search(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit) {
+Reading RulesSearch::Search(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit) {
     traceIndent_.Clear();
     tracing_ = plain_;
     traceLines_ = 0;
@@ -65,7 +65,7 @@ Reading WordAnalyser::Search(std::string_view word, std::int16_t prefixLimit, st
 
 // The word is tried first (as a root usable alone while nothing has been
 // removed); then StripFurther removes one more affix.
-bool WordAnalyser::StripAffixes(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit,
+bool RulesSearch::StripAffixes(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit,
                                 bool exactOnly) {
     WriteWordLine(word, exactOnly);
     if (tracing_) traceIndent_ = " ";
@@ -83,7 +83,7 @@ bool WordAnalyser::StripAffixes(std::string_view word, std::int16_t prefixLimit,
 // goes straight to StripFurther (its own lookup would be the same one, with
 // RootWithAffixes). Every state is searched completely before it is
 // remembered as failed, traced or not, so the result is the literal search's.
-bool WordAnalyser::StripFurther(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit,
+bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit,
                                 bool exactOnly) {
     const bool noSuffixYet = suffixesRemoved_ == 0;
     const SearchState state = StateOf(word, prefixLimit, suffixLimit, noSuffixYet, removed_.empty(), exactOnly);
@@ -119,7 +119,7 @@ bool WordAnalyser::StripFurther(std::string_view word, std::int16_t prefixLimit,
     return false;
 }
 
-bool WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) {
+bool RulesSearch::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) {
     if (exactOnly) found_ = RootMatch{lookup_.FindRoot(stem, usage)};
     else found_ = lookup_.LookupRootOrCompound(stem, usage);
     stem_ = stem;
@@ -129,7 +129,7 @@ bool WordAnalyser::LookupStem(std::string_view stem, std::uint8_t usage, bool ex
 // Stems are keyed by their text: the same text met at another place of the
 // word fares the same. With compounds switched off both passes look up
 // alike and share their states.
-WordAnalyser::SearchState WordAnalyser::StateOf(std::string_view stem, std::int16_t prefixLimit,
+RulesSearch::SearchState RulesSearch::StateOf(std::string_view stem, std::int16_t prefixLimit,
                                                 std::int16_t suffixLimit, bool noSuffixYet, bool untouched,
                                                 bool exactOnly) const {
     const bool exactLookups = exactOnly || lookup_.NoCompounds();
@@ -141,14 +141,14 @@ WordAnalyser::SearchState WordAnalyser::StateOf(std::string_view stem, std::int1
 
 // Built the way the chains grow: each prefix appended, each suffix put in
 // front, every text keeping its first 255 bytes.
-util::Text WordAnalyser::PrefixChain() const {
+util::Text RulesSearch::PrefixChain() const {
     util::Text chain;
     for (const dict::AffixEntry* entry : removed_)
         if (entry->Kind != dict::SuffixKind) chain.Append(entry->Affix.View()).Append('-');
     return chain;
 }
 
-util::Text WordAnalyser::SuffixChain() const {
+util::Text RulesSearch::SuffixChain() const {
     util::Text chain;
     for (auto entry = removed_.rbegin(); entry != removed_.rend(); ++entry)
         if ((*entry)->Kind == dict::SuffixKind) chain.Append('-').Append((*entry)->Affix.View());
@@ -158,7 +158,7 @@ util::Text WordAnalyser::SuffixChain() const {
 // The removed prefixes are at the word's front, outermost first; the removed
 // suffixes at its end, the outermost last; the stem between them is the root
 // or the compound's first root, its linking vowel and its second root.
-Reading WordAnalyser::ReadingFound(std::string_view word) const {
+Reading RulesSearch::ReadingFound(std::string_view word) const {
     Reading reading;
     reading.Word = word;
     const auto add = [&](PartKind kind, StemShare share, std::size_t begin, std::size_t length, std::string_view gloss) {
@@ -196,7 +196,7 @@ Reading WordAnalyser::ReadingFound(std::string_view word) const {
     return reading;
 }
 
-void WordAnalyser::WriteWordLine(std::string_view word, bool exactOnly) {
+void RulesSearch::WriteWordLine(std::string_view word, bool exactOnly) {
     if (!tracing_ || trace_ == nullptr) return;
     util::Text line = traceIndent_;
     if (!exactOnly) line += '~';
@@ -208,7 +208,7 @@ void WordAnalyser::WriteWordLine(std::string_view word, bool exactOnly) {
 
 // The stack's prefixes, the root or compound found, the stack's suffixes:
 // the reading the search is about to return, in its bracketed form.
-void WordAnalyser::WriteRootLine() {
+void RulesSearch::WriteRootLine() {
     if (!tracing_ || trace_ == nullptr) return;
     Reading reading;
     reading.Parts.push_back({PartKind::Root, StemShare::First, 0, 0, found_.First->Translation});
@@ -224,7 +224,7 @@ void WordAnalyser::WriteRootLine() {
 
 // Past the bound, the cut line takes the place of the next line and the
 // rest of the word is not traced.
-void WordAnalyser::WriteTraceLine(const util::Text& line) {
+void RulesSearch::WriteTraceLine(const util::Text& line) {
     static constexpr auto kTraceCut = util::Cp866("*** ТРАССА СЛОВА УРЕЗАНА ***");
     if (++traceLines_ <= traceLineLimit_) {
         trace_->WriteLine(line);
@@ -236,7 +236,7 @@ void WordAnalyser::WriteTraceLine(const util::Text& line) {
     tracing_ = false;
 }
 
-void WordAnalyser::ForgetFailedStates() {
+void RulesSearch::ForgetFailedStates() {
     if (failed_.bucket_count() > KeptFailedBuckets) failed_ = {};
     else failed_.clear();
 }

@@ -56,9 +56,9 @@ struct SearchOptions {
     std::size_t TraceLineLimit = DefaultTraceLineLimit;  // lines of one word, then the cut line
 };
 
-class WordAnalyser : public Analyser {
+class RulesSearch : public Analyser {
 public:
-    WordAnalyser(const RootLookup& lookup, const dict::AffixTable& affixes, SearchOptions options = {});
+    RulesSearch(const RootLookup& lookup, const dict::AffixTable& affixes, SearchOptions options = {});
 
     // The reading of the word with both limits 0.
     Reading Analyse(const util::Text& word) override { return Search(word, 0, 0); }

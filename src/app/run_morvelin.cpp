@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run from the banner to the end of shutdown.
-#include "app/run.h"
+#include "app/run_morvelin.h"
 
 #include <memory>
 
 #include "app/command_line.h"
 #include "app/file_search.h"
-#include "app/start_up.h"
+#include "app/annotation_run.h"
 #include "dict/configuration.h"
 #include "platform/file_utils.h"
 #include "platform/io_error.h"
@@ -49,7 +49,7 @@ int RunWithFiles(platform::Console& console, const std::vector<std::string>& arg
     const dict::Configuration config = FindAndReadConfiguration(settings, files, console.Lang());
     // The run's tables (the affix table alone takes 27 KB) are made once, on
     // the heap: the program runs in a small stack.
-    const auto run = std::make_unique<Run>(settings, config, files, console);
+    const auto run = std::make_unique<AnnotationRun>(settings, config, files, console);
     run->AnnotateAndShutDown();
     return 0;
 }
