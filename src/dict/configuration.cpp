@@ -92,6 +92,8 @@ Configuration ReadConfiguration(const util::FileName& configName, platform::File
     Configuration config;
     platform::TextFile file;
     if (files.OpenTextForReading(file, configName) != 0) return config;
+    // From standard input the configuration ends at its Ctrl-Z: the text follows.
+    if (platform::IsStandardStreamName(configName)) file.ShareWithNextReader();
     util::Text line;
     while (!file.AtEnd()) {
         file.ReadLine(line);

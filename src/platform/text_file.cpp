@@ -163,6 +163,12 @@ void TextFile::AbandonReplacement() {
     temporaryName_.clear();
 }
 
+void TextFile::GiveBackUnread() {
+    if (pos_ < end_ && buffer_[pos_] == CtrlZ) ++pos_;
+    if (pos_ < end_) ::lseek(fd_.Get(), -static_cast<off_t>(end_ - pos_), SEEK_CUR);
+    sharedInput_ = false;
+}
+
 void TextFile::Attach(Fd fd, Mode mode) {
     fd_ = std::move(fd);
     mode_ = mode;
@@ -170,12 +176,16 @@ void TextFile::Attach(Fd fd, Mode mode) {
     pos_ = end_ = 0;
     bytesRead_ = 0;
     lastLineEnd_ = {};
+    sharedInput_ = false;
 }
 
 bool TextFile::Fill() {
     if (pos_ < end_) return true;
     for (;;) {
-        ssize_t n = ::read(fd_.Get(), buffer_.get(), BufferSize);
+        // A pipe shared with the next reader gives one byte at a time, so
+        // that the end mark is never read past.
+        const bool byteByByte = sharedInput_ && ::lseek(fd_.Get(), 0, SEEK_CUR) < 0;
+        ssize_t n = ::read(fd_.Get(), buffer_.get(), byteByByte ? 1 : BufferSize);
         if (n < 0 && errno == EINTR) {
             StopIfSignalled();  // a read that waits for more text is where Ctrl-C mostly comes
             continue;
@@ -285,6 +295,7 @@ void TextFile::Close() {
     if (mode_ == Mode::Closed) IoErrorStop(FileNotOpen, "closing \"" + name_ + "\"");
     const bool output = mode_ == Mode::Output;
     if (output) FlushBuffer();
+    if (mode_ == Mode::Input && sharedInput_) GiveBackUnread();
     const bool closed = fd_.Close();
     mode_ = Mode::Closed;
     pos_ = end_ = 0;

@@ -70,6 +70,12 @@ public:
     // removes, whatever keepOnStop said: the old file stays as it was.
     void DropOnStop();
 
+    // The open input is standard input that a later reader goes on with:
+    // nothing past the end mark is taken from it (a pipe is then read byte
+    // by byte; a file's read position is set back at the close), and the
+    // close consumes the end mark itself.
+    void ShareWithNextReader() { sharedInput_ = true; }
+
     // Size in bytes of the open file, from its descriptor; 0 when it is no
     // regular file.
     std::int64_t Size() const;
@@ -116,6 +122,9 @@ private:
     void FlushBuffer();   // output: writes the buffer; stops the run on failure
     // Takes the opened descriptor in the mode, with an empty buffer.
     void Attach(Fd fd, Mode mode);
+    // Shared input at its close: the end mark consumed, the bytes read ahead
+    // of it given back to the descriptor.
+    void GiveBackUnread();
     // A replacement that is not completed: closed, then renamed in place or removed.
     void AbandonReplacement();
 
@@ -127,6 +136,7 @@ private:
     std::string temporaryName_;  // a replacement's temporary file, else empty
     int pendingSlot_ = -1;       // its entry in the table a stop settles
     bool keepOnStop_ = false;
+    bool sharedInput_ = false;  // input: see ShareWithNextReader
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;   // input: next byte; output: bytes buffered
     std::size_t end_ = 0;   // input: bytes in the buffer

@@ -223,3 +223,33 @@ TEST(RunTest, BadInputBytesPassThroughAndLongLinesStayWhole) {
                            "[and] " + longLine.substr(4), ""}));
     EXPECT_EQ(r.Err, std::string(kBanner) + SizesLine("6/1/5") + "3 / 1 (1) / 4\r\n");
 }
+
+// The configuration and the text both from standard input, redirected from a
+// file or piped: the configuration ends at its Ctrl-Z and the text is all
+// that follows, whatever the configuration's reading took ahead.
+TEST(RunTest, ConfigurationAndTextShareStandardInput) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    dir.Write("x.dic", CrLf({"hund dog", "kat cat"}));
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "hundo kato\n";  // more than a read takes at once
+    const std::string input = "cxefa=x.dic\n\x1a" + text;
+    dir.Write("text.txt", text);
+    dir.Write("x.ini", "cxefa=x.dic\n");
+    RunResult expected = RunMorvelin(dir.Path(), {"/ix.ini", "text.txt"});
+    ASSERT_EQ(expected.ExitCode, 0);
+    ASSERT_TRUE(expected.Err.ends_with("6000 / 0 (0) / 6000\r\n")) << expected.Err;
+    RunOptions redirected;
+    redirected.Input = input;
+    RunOptions piped = redirected;
+    piped.Program = "/bin/bash";
+    for (const auto& [options, args] : {std::pair{redirected, std::vector<std::string>{"/i"}},
+                                        std::pair{piped, std::vector<std::string>{"-c", "cat | \"$0\" /i", MORVELIN_BINARY}}}) {
+        SCOPED_TRACE(options.Program);
+        RunResult r = RunMorvelinWith(dir.Path(), args, options);
+        EXPECT_EQ(r.ExitCode, 0);
+        EXPECT_EQ(r.Out, expected.Out);
+        EXPECT_TRUE(r.Err.ends_with("6000 / 0 (0) / 6000\r\n")) << r.Err;
+    }
+    EXPECT_EQ(dir.Read("x.dic"), CrLf({"hund dog", "kat cat"}));
+}
