@@ -4,6 +4,8 @@
 // listing. Filled once at start-up and read-only afterwards.
 #pragma once
 
+#include <cstdint>
+
 #include "util/file_name.h"
 #include "util/short_string.h"
 
@@ -31,6 +33,8 @@ struct AnnotateSettings {
     bool SmartSubstitution = true;   // off with /s
     bool BlankLines = true;          // off with /x and with NoSourceLines
     OutputFormat Format = OutputFormat::Listing;
+    std::int64_t WrapColumn = 80;    // --width: a pair is wrapped before this column
+    bool Quiet = false;              // -q: no statistics line (nor banner, sizes, progress)
 };
 
 }  // namespace morvelin::annotate

@@ -132,7 +132,7 @@ RunStatistics AnnotateText(RunContext& run) {
     view->Finish(run.statistics);
     input.Close();
     output.Close();
-    ShowStatistics(run.console, run.statistics);
+    if (!settings.Quiet) ShowStatistics(run.console, run.statistics);
     return run.statistics;
 }
 

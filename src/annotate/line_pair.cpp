@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interlinear line pair: pieces are appended to the source and analysis
-// lines until the next source piece would reach column 80; a finished pair
+// lines until the next source piece would reach the wrap column (80 unless --width
+// says otherwise); a finished pair
 // goes to the listing as up to three lines.
 #include "annotate/line_pair.h"
 
@@ -8,19 +9,13 @@
 
 namespace morvelin::annotate {
 
-namespace {
-
-constexpr std::int64_t WrapColumn = 80;
-
-}  // namespace
-
 void LinePair::AppendToLinePair(std::string_view source, std::string_view analysis) {
     AppendToLinePair(source, analysis, static_cast<std::int64_t>(source.size()));
 }
 
 void LinePair::AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth) {
     const bool mayWrap = !settings_.NoLineSplitting && !settings_.NoAlignment;
-    if (mayWrap && sourceWidth + width_ >= WrapColumn) FlushLinePair();
+    if (mayWrap && sourceWidth + width_ >= settings_.WrapColumn) FlushLinePair();
     source_.append(source);
     analysis_.append(analysis);
     width_ += sourceWidth;
@@ -34,7 +29,7 @@ void LinePair::AppendWord(std::string_view word, std::int64_t wordWidth, std::st
     }
     const std::int64_t width = std::max(wordWidth, analysisWidth);
     const bool mayWrap = !settings_.NoLineSplitting;
-    if (mayWrap && width + width_ >= WrapColumn) FlushLinePair();
+    if (mayWrap && width + width_ >= settings_.WrapColumn) FlushLinePair();
     source_.append(word).append(static_cast<std::size_t>(width - wordWidth), ' ');
     analysis_.append(analysis).append(static_cast<std::size_t>(width - analysisWidth), ' ');
     width_ += width;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interlinear line pair: a source line and the analysis line under it,
-// built piece by piece, wrapped before column 80 and written to the listing.
+// built piece by piece, wrapped before the wrap column (80 by default) and written to the listing.
 // Widths are what the caller measured (characters of UTF-8 text, bytes of
 // any other); the lines themselves are not capped.
 #pragma once
@@ -19,7 +19,7 @@ public:
     LinePair(const AnnotateSettings& settings, platform::TextFile& listing) : settings_(settings), listing_(listing) {}
 
     // Appends a source piece and an analysis piece, writing the pair out
-    // first when the source piece would reach column 80. The piece's width
+    // first when the source piece would reach the wrap column. The piece's width
     // is its length in bytes, or the width given.
     void AppendToLinePair(std::string_view source, std::string_view analysis);
     void AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth);

@@ -42,7 +42,7 @@ AnnotationRun::AnnotationRun(const RunSettings& settings, const dict::Configurat
                               static_cast<std::int32_t>(dict::kDefaultRootCapacity), console.Text(platform::Msg::RootsTail));
     dict::LoadRootDictionaries(roots_, config, files, console);
     dict::LoadAffixDictionaries(affixes_, config, files, console);
-    ShowDictionarySizes(console, roots_, affixes_);
+    if (!settings.Quiet) ShowDictionarySizes(console, roots_, affixes_);
     // The trace replaces debug.log only when it is closed, or when the run
     // stops: what was traced then is kept, unless the listing was refused
     // for naming debug.log.

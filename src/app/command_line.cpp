@@ -3,8 +3,11 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <utility>
 
+#include "app/long_options.h"
 #include "platform/errors.h"
 #include "platform/file_utils.h"
 #include "platform/text_file.h"
@@ -26,47 +29,59 @@ bool IsAbsoluteFileName(const std::string& arg) {
     return platform::IsDirectory(std::string_view(arg).substr(0, last));
 }
 
-// The options of the Unix kind, beside the DOS switches: each with its
-// name as typed ("--name" or "-x"), whether it takes a value (written
-// "--name=VALUE"), and what it sets. A value that the option does not accept
-// makes Apply return false.
-enum class OptionValue { None, Required };
-
-struct Option {
-    std::string_view Name;
-    OptionValue Value;
-    bool (*Apply)(RunSettings& settings, std::string_view value);
-};
-
-constexpr Option kOptions[] = {
-    {"--help", OptionValue::None,
-     [](RunSettings& s, std::string_view) { return s.HelpRequested = s.HelpOnStandardOutput = true; }},
-    {"-h", OptionValue::None,
-     [](RunSettings& s, std::string_view) { return s.HelpRequested = s.HelpOnStandardOutput = true; }},
-    {"--version", OptionValue::None, [](RunSettings& s, std::string_view) { return s.VersionRequested = true; }},
-    {"--lang", OptionValue::Required,
-     [](RunSettings& s, std::string_view value) {
-         if (value == "ru") s.GlossLanguage = platform::Language::Russian;
-         else if (value == "en") s.GlossLanguage = platform::Language::English;
-         else return false;
-         return true;
-     }},
-};
-
-// The option that the argument names: "--name" for one without a value,
-// "--name=VALUE" for one with; none for anything else.
-const Option* FindOption(std::string_view arg) {
-    for (const Option& option : kOptions) {
-        if (!arg.starts_with(option.Name)) continue;
-        const std::string_view rest = arg.substr(option.Name.size());
-        if (option.Value == OptionValue::None ? rest.empty() : rest.starts_with('=')) return &option;
+// Switch runs begin with "/", and so are absolute paths written. An
+// argument that is no valid run of switches is taken for a path, on the
+// UTF-8 face, when its folder part holds a piece longer than one character
+// (/nonexist/dir/out.txt), which no run of switches does: its folder is
+// missing, or it would have been a file name above.
+bool LooksLikePath(std::string_view arg) {
+    const std::size_t last = arg.rfind('/');
+    if (last == 0 || last == std::string_view::npos) return false;
+    std::size_t start = 1;
+    while (start < last) {
+        const std::size_t end = arg.find('/', start);
+        if (end - start > 1) return true;
+        start = end + 1;
     }
-    return nullptr;
+    return false;
 }
 
-void ApplyOption(const Option& option, std::string_view arg, RunSettings& settings) {
-    const std::string_view value = option.Value == OptionValue::None ? std::string_view{} : arg.substr(option.Name.size() + 1);
-    if (!option.Apply(settings, value)) platform::FatalError(platform::Msg::InvalidValue, arg, platform::Msg::Quote);
+// An argument that begins with "-" and is more than "-": one option, and
+// its value from "=VALUE", the rest of a short option ("-cFILE") or the next
+// argument. Returns the number of arguments taken beyond this one. Any
+// fault is a usage error.
+std::size_t ApplyOption(const std::vector<std::string>& args, std::size_t at, RunSettings& settings) {
+    const std::string_view arg = args[at];
+    const bool longForm = arg.starts_with("--");
+    const std::size_t equals = longForm ? arg.find('=') : std::string_view::npos;
+    std::string_view name = arg.substr(0, equals);
+    std::optional<std::string_view> value;
+    if (equals != std::string_view::npos) value = arg.substr(equals + 1);
+    const LongOption* option = FindLongOption(name);
+    // A short option with a value may carry it joined: -cFILE.
+    if (option == nullptr && !longForm && arg.size() > 2) {
+        option = FindLongOption(arg.substr(0, 2));
+        if (option != nullptr && option->Value == OptionValue::Required) {
+            name = arg.substr(0, 2);
+            value = arg.substr(2);
+        } else {
+            option = nullptr;
+        }
+    }
+    if (option == nullptr) platform::UsageError(platform::Msg::UnrecognizedOption, arg, platform::Msg::SingleQuote);
+    std::size_t taken = 0;
+    if (option->Value == OptionValue::None && value) {
+        platform::UsageError(platform::Msg::UnrecognizedOption, arg, platform::Msg::SingleQuote);
+    } else if (option->Value == OptionValue::Required && !value) {
+        if (at + 1 >= args.size()) platform::UsageError(platform::Msg::MissingValue, name, platform::Msg::SingleQuote);
+        value = args[at + 1];
+        taken = 1;
+    }
+    if (!option->Apply(settings, value)) {
+        const std::string given = std::string(name) + "=" + std::string(value.value_or(""));
+        platform::UsageError(platform::Msg::InvalidArgument, given, platform::Msg::SingleQuote);
+    }
+    return taken;
 }
 
 [[noreturn]] void UnknownSwitch(std::string_view rest) { platform::FatalError(platform::Msg::UnknownSwitch, rest, platform::Msg::None); }
@@ -130,12 +145,26 @@ void RefuseSeparateConfigName(const std::string& name) {
 RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Console& console) {
     RunSettings settings;
     bool configFromInput = false;  // the argument before ended with /i and no name
-    for (const std::string& arg : args) {
+    bool optionsEnded = false;     // after "--" every argument is a file name
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        const std::string& arg = args[at];
         const bool afterLoneConfigSwitch = std::exchange(configFromInput, false);
-        if (const Option* option = FindOption(arg); option != nullptr) {
-            ApplyOption(*option, arg, settings);
-        } else if (!arg.empty() && arg[0] == '/' && !IsAbsoluteFileName(arg)) {
-            configFromInput = ApplySwitchRun(arg, settings);
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            at += ApplyOption(args, at, settings);
+        } else if (!optionsEnded && !arg.empty() && arg[0] == '/' && !IsAbsoluteFileName(arg)) {
+            if (console.IsDosFace() || !LooksLikePath(arg)) {
+                configFromInput = ApplySwitchRun(arg, settings);
+            } else {
+                try {
+                    RunSettings trial = settings;
+                    configFromInput = ApplySwitchRun(arg, trial);
+                    settings = trial;
+                } catch (const platform::FatalStop&) {
+                    platform::FatalError(platform::Msg::NoSuchFolder, arg, platform::Msg::FolderMissing);
+                }
+            }
         } else {
             if (afterLoneConfigSwitch && settings.ConfigName.Empty()) RefuseSeparateConfigName(arg);
             if (settings.InputName.Empty()) settings.InputName = arg;
@@ -151,13 +180,19 @@ RunSettings ParseCommandLine(const std::vector<std::string>& args, platform::Con
     const bool consoleInput = platform::IsStandardStreamName(settings.InputName) && platform::StandardInputIsTerminal();
     if (consoleInput && !settings.HelpRequested && !settings.VersionRequested) {
         settings.NoSourceLines = true;
-        console.WriteLine(console.Text(platform::Msg::ConsoleInput));
+        settings.ConsoleInput = true;
     }
     if (settings.NoSourceLines) settings.BlankLines = false;
     return settings;
 }
 
-void ShowHelp(platform::Console& console) { console.WriteLine(console.Text(platform::Msg::Help)); }
+void ShowConsoleInputMessage(platform::Console& console) {
+    console.WriteLine(console.Text(platform::Msg::ConsoleInput));
+}
+
+void ShowHelp(platform::Console& console) {
+    console.WriteLine(console.Text(console.IsDosFace() ? platform::Msg::Help : platform::Msg::UnixHelp));
+}
 
 void ShowVersion(platform::Console& console) { console.WriteLine("Morvelin " MORVELIN_VERSION); }
 

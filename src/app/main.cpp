@@ -52,6 +52,16 @@ int RunAndShowStops(Console& console, int argc, char** argv) {
         return 1;
     } catch (const IoStop& stop) {
         console.Flush();
+        // On the UTF-8 face the line is the console's alone: a listing piped
+        // on never carries it.
+        if (!console.IsDosFace()) {
+            std::string line = morvelin::platform::IoStopMessage(stop);
+            if (line.ends_with("\r\n")) line.resize(line.size() - 2);
+            console.Write("morvelin: ");
+            console.WriteVerbatim(line);
+            console.WriteLine();
+            return stop.Number;
+        }
         const bool written = morvelin::platform::WriteIoStopMessage(stop);
         // Standard output that failed cannot be trusted to carry its own stop line.
         if (!written || stop.OnStandardOutput) console.WriteVerbatim(morvelin::platform::IoStopMessage(stop));
@@ -66,6 +76,7 @@ int main(int argc, char** argv) {
     morvelin::platform::InstallSignalHandlers();
     std::set_terminate(OnTerminate);
     Console console;
+    morvelin::platform::SetStopFace(console.Face());
     const int code = RunAndShowStops(console, argc, argv);
     // Ctrl-C, SIGTERM or SIGHUP: the run is unwound (its files written out);
     // the process ends as the signal does, also when it came at the very end.

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/file_search.h"
 #include "app/annotation_run.h"
+#include "platform/errors.h"
 #include "dict/configuration.h"
 #include "platform/file_utils.h"
 #include "platform/io_error.h"
@@ -29,9 +30,20 @@ dict::Configuration FindAndReadConfiguration(const RunSettings& settings, platfo
     return config;
 }
 
-// The run after the banner, with the services that record the files it uses.
+// The run with the services that record the files it uses. The DOS face
+// shows its banner first, whatever follows; the UTF-8 face shows none before
+// the help and the version on standard output, and neither face one when
+// quiet.
 int RunWithFiles(platform::Console& console, const std::vector<std::string>& args, platform::FileUtilities& files) {
-    const RunSettings settings = ParseCommandLine(args, console);
+    RunSettings settings;
+    try {
+        settings = ParseCommandLine(args, console);
+    } catch (const platform::FatalStop&) {
+        if (console.IsDosFace()) console.WriteLine(kBanner);
+        throw;
+    }
+    const bool ownOutput = settings.HelpOnStandardOutput || settings.VersionRequested;
+    if (!settings.Quiet && (console.IsDosFace() || !ownOutput)) console.WriteLine(kBanner);
     if (settings.HelpRequested) {
         if (settings.HelpOnStandardOutput) {
             platform::Console out = console.OnStandardOutput();
@@ -46,6 +58,7 @@ int RunWithFiles(platform::Console& console, const std::vector<std::string>& arg
         ShowVersion(out);
         return 0;
     }
+    if (settings.ConsoleInput) ShowConsoleInputMessage(console);
     const dict::Configuration config = FindAndReadConfiguration(settings, files, console.Lang());
     // The run's tables (the affix table alone takes 27 KB) are made once, on
     // the heap: the program runs in a small stack.
@@ -58,7 +71,6 @@ int RunWithFiles(platform::Console& console, const std::vector<std::string>& arg
 
 int RunMorvelin(platform::Console& console, const std::vector<std::string>& args) {
     platform::FileUtilities files(console);
-    console.WriteLine(kBanner);
     try {
         return RunWithFiles(console, args, files);
     } catch (platform::IoStop& stop) {

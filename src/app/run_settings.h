@@ -23,7 +23,8 @@ struct RunSettings : annotate::AnnotateSettings {
     bool DebugMode = false;          // /d
     bool HelpRequested = false;      // /h, /?, --help, -h
     bool HelpOnStandardOutput = false;  // --help, -h
-    bool VersionRequested = false;   // --version
+    bool VersionRequested = false;   // --version, -V
+    bool ConsoleInput = false;       // the text comes from the keyboard
     // --lang: the gloss set of the data folder's own configuration; none:
     // the console's language.
     std::optional<platform::Language> GlossLanguage;

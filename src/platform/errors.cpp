@@ -3,6 +3,8 @@
 #include "platform/errors.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <string>
 
 namespace morvelin::platform {
 
@@ -23,6 +25,36 @@ void FatalError(Msg before, std::string_view verbatim, Msg after) {
     throw FatalStop{before, std::string(verbatim), after};
 }
 
+void FatalError(Msg before, std::string_view verbatim, Msg after, int reason) {
+    throw FatalStop{before, std::string(verbatim), after, reason};
+}
+
+void UsageError(Msg before, std::string_view verbatim, Msg after) {
+    throw FatalStop{before, std::string(verbatim), after, -1, true};
+}
+
+std::string ReasonText(int error, Language language) {
+    Msg reason = Msg::ReasonOther;
+    switch (error) {
+        case 0: reason = Msg::ReasonGuarded; break;
+        case ENOENT: reason = Msg::ReasonNoEntry; break;
+        case EACCES:
+        case EPERM: reason = Msg::ReasonAccess; break;
+        case EISDIR: reason = Msg::ReasonIsDirectory; break;
+        case ENOTDIR: reason = Msg::ReasonNotDirectory; break;
+        case ENAMETOOLONG: reason = Msg::ReasonNameTooLong; break;
+        case EROFS: reason = Msg::ReasonReadOnly; break;
+        case ENOSPC: reason = Msg::ReasonNoSpace; break;
+        case EMFILE:
+        case ENFILE: reason = Msg::ReasonTooManyFiles; break;
+        case ELOOP: reason = Msg::ReasonLoop; break;
+        default: break;
+    }
+    std::string text(MessageText(reason, language));
+    if (reason == Msg::ReasonOther) text += std::to_string(error);
+    return text;
+}
+
 util::Text FatalStop::Text(Language language) const {
     util::Text text(MessageText(Before, language));
     text.Append(Verbatim);
@@ -35,11 +67,20 @@ void ShowFatalError(Console& console, const FatalStop& stop) {
     const std::string_view message = text;
     const std::size_t start = std::min(MessageText(stop.Before, console.Lang()).size(), message.size());
     const std::size_t length = std::min(stop.Verbatim.size(), message.size() - start);
-    console.Write(console.Text(Msg::Error));
-    console.Write(": ");
+    if (stop.Usage || !console.IsDosFace()) {
+        console.Write("morvelin: ");
+    } else {
+        console.Write(console.Text(Msg::Error));
+        console.Write(": ");
+    }
     WritePieces(console, {{message.substr(0, start)}, {message.substr(start, length), true},
                           {message.substr(start + length)}});
+    if (!console.IsDosFace() && stop.Reason >= 0) {
+        console.Write(": ");
+        console.Write(ReasonText(stop.Reason, console.Lang()));
+    }
     console.WriteLine();
+    if (stop.Usage) console.WriteLine(console.Text(Msg::TryHelp));
 }
 
 void ShowWarning(Console& console, std::string_view text, std::int32_t number, std::string_view tail) {

@@ -3,6 +3,7 @@
 // the folder search.
 #include "platform/file_utils.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,8 +18,10 @@ namespace morvelin::platform {
 int FileUtilities::OpenTextForReading(TextFile& file, const util::FileName& name) {
     if (!name.Fits()) {
         file.Bind(name);
+        tooLong_ = true;
         return PathNotFound;
     }
+    tooLong_ = false;
     const int error = file.OpenForReading(name);
     if (FileIdentity identity; error == 0 && file.Identity(identity)) protected_.AddFileRead(identity);
     return error;
@@ -36,26 +39,37 @@ int FileUtilities::Create(TextFile& file, const util::FileName& name, ProtectedF
     const int error = name.Fits() ? file.CreateForWriting(name, guard) : PathNotFound;
     if (error != 0) {
         file.Bind(name);
-        ShowCreationFailure(name);
+        ShowCreationFailure(name, name.Fits() ? file.FailureReason() : ENAMETOOLONG);
     }
     return error;
 }
 
 int FileUtilities::CreateReplacement(TextFile& file, std::string_view name, bool keepOnStop) {
     const int error = file.CreateReplacing(name, keepOnStop);
-    if (error != 0) ShowCreationFailure(name);
+    if (error != 0) ShowCreationFailure(name, file.FailureReason());
     return error;
 }
 
-void FileUtilities::ShowCreationFailure(std::string_view name) {
-    console_.Write("File \"");
+void FileUtilities::ShowCreationFailure(std::string_view name, int reason) {
+    if (console_.IsDosFace()) {
+        console_.Write("File \"");
+        console_.WriteVerbatim(name);
+        console_.WriteLine("\" can't be created !");
+        return;
+    }
+    console_.Write("morvelin: ");
+    console_.Write(console_.Text(Msg::CannotCreateFile));
     console_.WriteVerbatim(name);
-    console_.WriteLine("\" can't be created !");
+    console_.Write(console_.Text(Msg::SingleQuote));
+    console_.Write(": ");
+    console_.Write(ReasonText(reason, console_.Lang()));
+    console_.WriteLine();
 }
 
 void FileUtilities::OpenTextOrFail(TextFile& file, const util::FileName& name) {
     if (OpenTextForReading(file, name) == 0) return;
-    FatalError(Msg::CannotOpen, name, Msg::Quote);
+    if (console_.IsDosFace()) FatalError(Msg::CannotOpen, name, Msg::Quote);
+    FatalError(Msg::CannotOpenFile, name, Msg::SingleQuote, tooLong_ ? ENAMETOOLONG : file.FailureReason());
 }
 
 namespace {

@@ -38,10 +38,13 @@ public:
     // failure shows the creation-failure line.
     int CreateReplacement(TextFile& file, std::string_view name, bool keepOnStop);
     // Returns only when the file is open; otherwise stops the run with
-    // "Не открыть файл "NAME"".
+    // "Не открыть файл "NAME"" (DOS face) or "cannot open 'NAME'" and the
+    // reason (UTF-8 face).
     void OpenTextOrFail(TextFile& file, const util::FileName& name);
-    // The creation-failure line: File "NAME" can't be created !
-    void ShowCreationFailure(std::string_view name);
+    // The creation-failure line: File "NAME" can't be created ! on the DOS
+    // face; morvelin: cannot create 'NAME': REASON (from the errno) on the
+    // UTF-8 face.
+    void ShowCreationFailure(std::string_view name, int reason);
 
     // The files the listing must not be created over.
     ProtectedFiles& Protected() { return protected_; }
@@ -53,6 +56,7 @@ private:
 
     Console& console_;
     ProtectedFiles protected_;
+    bool tooLong_ = false;  // the last name opened was too long to be tried
 };
 
 // True when the name opens for reading as a file (a directory does not).

@@ -33,7 +33,6 @@ constexpr auto kOutOfMemory = Message(Msg::OutOfMemory, "Не хватает п�
 constexpr auto kCannotOpen = Message(Msg::CannotOpen, "Не открыть файл \"", "Cannot open file \"");
 constexpr auto kQuote = Message(Msg::Quote, "\"", "\"");
 constexpr auto kTooManyNames = Message(Msg::TooManyNames, "Слишком много имен файлов", "Too many file names");
-constexpr auto kInvalidValue = Message(Msg::InvalidValue, "Недопустимое значение \"", "Invalid value \"");
 constexpr auto kUnknownSwitch = Message(Msg::UnknownSwitch, "Неизвестный ключ /", "Unknown switch /");
 constexpr auto kJoinConfigName =
     Message(Msg::JoinConfigName, "Имя файла инициализации пишется слитно с ключом: /i",
@@ -96,6 +95,79 @@ constexpr auto kHelp = Message(Msg::Help,
                                "\r\n /x - no blank lines between the pairs"
                                "\r\n /h or /? - this message");
 
+constexpr auto kUnixHelp = Message(
+    Msg::UnixHelp,
+    "Использование: morvelin [ПАРАМЕТР]... [ТЕКСТ [ЛИСТИНГ]]"
+    "\r\nПодстрочный разбор эсперантского ТЕКСТА по словам в ЛИСТИНГ (без имён или"
+    "\r\nс именем \"-\": стандартный ввод и стандартный вывод)."
+    "\r\n"
+    "\r\n      --no-source         /1       без исходного текста"
+    "\r\n      --no-align          /a       без выравнивания слов"
+    "\r\n      --no-compounds      /c       без разбора составных слов"
+    "\r\n      --no-wrap           /l       без разрезания длинных строк"
+    "\r\n  -c, --config=ФАЙЛ       /iФАЙЛ   файл инициализации"
+    "\r\n      --unknown-list      /u       вывод нераспознанных слов в nekonata.dic"
+    "\r\n      --trace             /d       отладочный вывод в debug.log"
+    "\r\n      --no-progress       /p       без указателя прогресса"
+    "\r\n      --mark[=C]          /m[C]    пометка неизвестных слов (по умолчанию *)"
+    "\r\n      --no-substitutions  /s       без \"интеллектуальной замены\""
+    "\r\n      --compact           /x       не разделять пустыми строками"
+    "\r\n  -q, --quiet                      без заставки, размеров, статистики и прогресса"
+    "\r\n      --width=N                    ширина листинга (80 по умолчанию)"
+    "\r\n      --lang=ru|en                 словари с русскими или английскими переводами"
+    "\r\n  -h, --help              /h, /?   вывод данного сообщения"
+    "\r\n  -V, --version                    версия программы"
+    "\r\n      --                           дальше только имена файлов",
+    "Usage: morvelin [OPTION]... [TEXT [LISTING]]"
+    "\r\nAnnotates the Esperanto TEXT word by word into the LISTING (with no name or"
+    "\r\nthe name \"-\": standard input and standard output)."
+    "\r\n"
+    "\r\n      --no-source         /1       no source text, only the analyses"
+    "\r\n      --no-align          /a       no alignment of the words"
+    "\r\n      --no-compounds      /c       no splitting of compounds"
+    "\r\n      --no-wrap           /l       no wrapping of long lines"
+    "\r\n  -c, --config=FILE       /iFILE   the configuration file"
+    "\r\n      --unknown-list      /u       write the unknown words to nekonata.dic"
+    "\r\n      --trace             /d       write the debug trace to debug.log"
+    "\r\n      --no-progress       /p       no progress indicator"
+    "\r\n      --mark[=C]          /m[C]    mark the unknown words (with * by default)"
+    "\r\n      --no-substitutions  /s       no \"smart substitution\""
+    "\r\n      --compact           /x       no blank lines between the pairs"
+    "\r\n  -q, --quiet                      no banner, sizes, statistics or progress"
+    "\r\n      --width=N                    the wrap column (80 by default)"
+    "\r\n      --lang=ru|en                 the dictionaries with Russian or English glosses"
+    "\r\n  -h, --help              /h, /?   this message"
+    "\r\n  -V, --version                    the version"
+    "\r\n      --                           only file names follow");
+constexpr auto kCannotOpenFile = Message(Msg::CannotOpenFile, "не открыть файл '", "cannot open '");
+constexpr auto kCannotCreateFile = Message(Msg::CannotCreateFile, "не создать файл '", "cannot create '");
+constexpr auto kSingleQuote = Message(Msg::SingleQuote, "'", "'");
+constexpr auto kUnrecognizedOption =
+    Message(Msg::UnrecognizedOption, "неизвестный параметр '", "unrecognized option '");
+constexpr auto kMissingValue = Message(Msg::MissingValue, "нет значения у параметра '", "option requires an argument: '");
+constexpr auto kInvalidArgument = Message(Msg::InvalidArgument, "недопустимое значение '", "invalid argument '");
+constexpr auto kTryHelp = Message(Msg::TryHelp, "Подробнее: 'morvelin --help'.",
+                                  "Try 'morvelin --help' for more information.");
+constexpr auto kNoSuchFolder = Message(Msg::NoSuchFolder, "нет папки файла '", "no such directory for the file '");
+constexpr auto kFolderMissing = Message(Msg::FolderMissing, "' (она не существует)", "' (it does not exist)");
+constexpr auto kReasonNoEntry = Message(Msg::ReasonNoEntry, "Нет такого файла или каталога", "No such file or directory");
+constexpr auto kReasonAccess = Message(Msg::ReasonAccess, "Отказано в доступе", "Permission denied");
+constexpr auto kReasonIsDirectory = Message(Msg::ReasonIsDirectory, "Это каталог", "Is a directory");
+constexpr auto kReasonNotDirectory = Message(Msg::ReasonNotDirectory, "Это не каталог", "Not a directory");
+constexpr auto kReasonNameTooLong =
+    Message(Msg::ReasonNameTooLong, "Слишком длинное имя файла", "File name too long");
+constexpr auto kReasonReadOnly =
+    Message(Msg::ReasonReadOnly, "Файловая система только для чтения", "Read-only file system");
+constexpr auto kReasonNoSpace =
+    Message(Msg::ReasonNoSpace, "На устройстве не осталось места", "No space left on device");
+constexpr auto kReasonTooManyFiles =
+    Message(Msg::ReasonTooManyFiles, "Слишком много открытых файлов", "Too many open files");
+constexpr auto kReasonLoop =
+    Message(Msg::ReasonLoop, "Слишком много символьных ссылок", "Too many levels of symbolic links");
+constexpr auto kReasonGuarded = Message(Msg::ReasonGuarded, "Этот файл читает или пишет сам запуск",
+                                        "The run reads or writes this file itself");
+constexpr auto kReasonOther = Message(Msg::ReasonOther, "Ошибка ", "Error ");
+
 struct Row {
     Msg Id;
     std::string_view Russian;
@@ -109,12 +181,17 @@ constexpr Row RowOf(const Both<N>& message) {
 
 constexpr std::array kTable = {
     RowOf(kNone),           RowOf(kError),          RowOf(kWarning),         RowOf(kOutOfMemory),
-    RowOf(kCannotOpen),     RowOf(kQuote),          RowOf(kTooManyNames),    RowOf(kInvalidValue),  RowOf(kUnknownSwitch),
+    RowOf(kCannotOpen),     RowOf(kQuote),          RowOf(kTooManyNames),    RowOf(kUnknownSwitch),
     RowOf(kJoinConfigName), RowOf(kConsoleInput),   RowOf(kDictionarySizes), RowOf(kUnknownMode),    RowOf(kRulesSearchUsed),
     RowOf(kProgress),       RowOf(kOldSuffixFormat), RowOf(kTooManyAffixes), RowOf(kRootLonger),
     RowOf(kTranslationLonger), RowOf(kLongerThan),  RowOf(kCharacters),      RowOf(kOrderBrokenIn),
     RowOf(kBrokenAfterWord), RowOf(kSomeNotFound),  RowOf(kDictionaryTooLong), RowOf(kUnknownCapacity),
     RowOf(kDefaultCapacityUsed), RowOf(kRootsTail), RowOf(kSortedOnLoad), RowOf(kHelp),
+    RowOf(kUnixHelp), RowOf(kCannotOpenFile), RowOf(kCannotCreateFile), RowOf(kSingleQuote),
+    RowOf(kUnrecognizedOption), RowOf(kMissingValue), RowOf(kInvalidArgument),
+    RowOf(kTryHelp), RowOf(kNoSuchFolder), RowOf(kFolderMissing), RowOf(kReasonNoEntry), RowOf(kReasonAccess), RowOf(kReasonIsDirectory),
+    RowOf(kReasonNotDirectory), RowOf(kReasonNameTooLong), RowOf(kReasonReadOnly), RowOf(kReasonNoSpace),
+    RowOf(kReasonTooManyFiles), RowOf(kReasonLoop), RowOf(kReasonGuarded), RowOf(kReasonOther),
 };
 
 // Every message has its row, at the place of its number.

@@ -24,7 +24,6 @@ enum class Msg : std::uint8_t {
     CannotOpen,         // + "NAME"
     Quote,              // the closing double quote after a name
     TooManyNames,
-    InvalidValue,       // + the option as typed + Quote
     UnknownSwitch,      // + the rest of the switch argument
     JoinConfigName,     // + the name that followed a lone /i
     ConsoleInput,
@@ -47,6 +46,29 @@ enum class Msg : std::uint8_t {
     RootsTail,
     SortedOnLoad,       // after OrderBrokenIn ... BrokenAfterWord + WORD
     Help,               // the help text of the DOS switches
+    // The UTF-8 face's own texts, each shown after "morvelin: ".
+    UnixHelp,           // the usage line and both forms of every switch
+    CannotOpenFile,     // + 'NAME' + ": " + the reason
+    CannotCreateFile,   // + 'NAME' + ": " + the reason
+    SingleQuote,        // the closing quote after a name
+    UnrecognizedOption, // + the option + SingleQuote
+    MissingValue,       // + the option + SingleQuote
+    InvalidArgument,    // + the option=value + SingleQuote
+    TryHelp,            // the line after a usage error
+    NoSuchFolder,       // + the path + FolderMissing: an absolute name whose folder is missing
+    FolderMissing,
+    // The reasons of a failed open or creation.
+    ReasonNoEntry,
+    ReasonAccess,
+    ReasonIsDirectory,
+    ReasonNotDirectory,
+    ReasonNameTooLong,
+    ReasonReadOnly,
+    ReasonNoSpace,
+    ReasonTooManyFiles,
+    ReasonLoop,
+    ReasonGuarded,      // a file the run reads or writes itself
+    ReasonOther,        // + the error number
     Count_
 };
 

@@ -2,6 +2,7 @@
 // Standard descriptors, signal dispositions and the pending-file table.
 #include "platform/process.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/fd.h"
+#include "platform/messages.h"
 #include "util/cp866.h"
 
 namespace morvelin::platform {
@@ -32,6 +34,13 @@ enum : int { Free = 0, RemovedOnStop = 1, KeptOnStop = 2 };
 PendingFile pendingFiles[PendingSlots];
 
 volatile std::sig_atomic_t arrivedSignal = 0;
+
+// The console's face, as the stops that write straight to standard error
+// need it: Ctrl-C ends a DOS-face run with "^C" and 255, and the out-of-memory
+// line is written in the face's language and encoding.
+bool dosFace = true;
+char outOfMemoryLine[128] = "";
+std::size_t outOfMemoryLength = 0;
 
 // The first ending signal is noted; the run stops at its next check. A
 // second one ends the process at once.
@@ -90,7 +99,7 @@ int ArrivedSignal() { return arrivedSignal; }
 
 void EndBySignal(int number) {
     SettlePendingFiles();
-    if (number == SIGINT) {
+    if (number == SIGINT && dosFace) {
         WriteAll(2, "^C\r\n");
         ::_exit(255);
     }
@@ -145,9 +154,23 @@ void SettlePendingFiles() {
     }
 }
 
+void SetStopFace(const ConsoleFace& face) {
+    dosFace = !face.Utf8;
+    std::string line;
+    if (dosFace) {
+        line = std::string(MessageText(Msg::Error, face.Lang)) + ": " + std::string(MessageText(Msg::OutOfMemory, face.Lang)) + "\r\n";
+    } else {
+        line = "morvelin: ";
+        util::Cp866ToUtf8(MessageText(Msg::OutOfMemory, face.Lang), line);
+        line += "\n";
+    }
+    outOfMemoryLength = std::min(line.size(), sizeof outOfMemoryLine);
+    std::memcpy(outOfMemoryLine, line.data(), outOfMemoryLength);
+}
+
 void StopOutOfMemory() {
-    static constexpr auto kLine = util::Cp866("Ошибка: Не хватает памяти\r\n");
-    WriteAll(2, kLine.View());
+    if (outOfMemoryLength == 0) SetStopFace({});
+    WriteAll(2, std::string_view(outOfMemoryLine, outOfMemoryLength));
     SettlePendingFiles();
     ::_exit(1);
 }

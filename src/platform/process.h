@@ -13,7 +13,8 @@
 // the handler only notes the signal, a blocking read returns, and the run
 // stops at its next read, trace line or word (SignalStop), unwinding to the
 // program entry, which then ends the process as the signal does: Ctrl-C
-// shows "^C" and exits with 255, SIGTERM and SIGHUP end it by the signal. A
+// shows "^C" and exits with 255 on the DOS face and ends it by the signal on
+// the UTF-8 face, SIGTERM and SIGHUP end it by the signal. A
 // second such signal before the run has stopped ends the process at once.
 //
 // A pending file is one written under a temporary name that is renamed over
@@ -30,6 +31,8 @@
 
 #include <string_view>
 
+#include "platform/console.h"
+
 namespace morvelin::platform {
 
 // Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed.
@@ -37,6 +40,11 @@ void OpenMissingStandardDescriptors();
 
 // Installs the handlers and dispositions described above.
 void InstallSignalHandlers();
+// The console's face for the stops that write to standard error themselves:
+// on the UTF-8 face Ctrl-C ends the process by the signal, as SIGTERM does
+// (the shell shows 130), and the out-of-memory line is "morvelin: ..." in
+// the face's language. The DOS face until this is called.
+void SetStopFace(const ConsoleFace& face);
 
 // The stop of a run by SIGINT, SIGTERM or SIGHUP: unwinds to the program
 // entry, which calls EndBySignal.

@@ -80,9 +80,15 @@ int TextFile::OpenForReading(std::string_view name) {
     Fd fd = Fd::Borrow(0);
     if (!IsStandardStreamName(name)) {
         fd = Fd::Open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        if (!fd.Valid()) return OpenErrorFromErrno(errno);
+        if (!fd.Valid()) {
+            failure_ = errno;
+            return OpenErrorFromErrno(failure_);
+        }
         struct stat info {};
-        if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) return AccessDenied;
+        if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            failure_ = EISDIR;
+            return AccessDenied;
+        }
     }
     Attach(std::move(fd), Mode::Input);
     return 0;
@@ -96,16 +102,23 @@ int TextFile::CreateForWriting(std::string_view name, ProtectedFiles* guard) {
     const bool named = !IsStandardStreamName(name);
     if (named) {
         const int error = OpenWithoutEmptying(name, fd, created);
-        if (error != 0) return error;
+        if (error != 0) {
+            failure_ = errno;
+            return error;
+        }
     }
     FileIdentity identity;
     const bool regular = IdentityOfOpenFile(fd.Get(), identity);
     if (guard != nullptr && regular && guard->Refuses(identity)) {
         if (!created.empty()) ::unlink(created.c_str());  // a refused file is not left behind
+        failure_ = 0;
         return AccessDenied;
     }
     // Standard output is left as the shell opened it (emptied or appended to).
-    if (named && regular && ::ftruncate(fd.Get(), 0) != 0) return AccessDenied;
+    if (named && regular && ::ftruncate(fd.Get(), 0) != 0) {
+        failure_ = errno;
+        return AccessDenied;
+    }
     Attach(std::move(fd), Mode::Output);
     return 0;
 }
@@ -120,8 +133,10 @@ int TextFile::CreateReplacing(std::string_view name, bool keepOnStop) {
                                std::to_string(::getpid()) + ".";
     // Only a regular file or a link is ever replaced: a directory could not
     // be, and a device, a FIFO or a socket under the name must not be.
-    if (struct stat old {}; ::lstat(name_.c_str(), &old) == 0 && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+    if (struct stat old {}; ::lstat(name_.c_str(), &old) == 0 && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
+        failure_ = S_ISDIR(old.st_mode) ? EISDIR : EACCES;
         return AccessDenied;
+    }
     Fd fd;
     std::string temporary;
     // No signal may end the run between the creation of the temporary and
@@ -131,9 +146,15 @@ int TextFile::CreateReplacing(std::string_view name, bool keepOnStop) {
     for (int attempt = 0; attempt < 100 && !fd.Valid(); ++attempt) {
         temporary = prefix + std::to_string(attempt);
         fd = Fd::Open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (!fd.Valid() && errno != EEXIST) return OpenErrorFromErrno(errno);
+        if (!fd.Valid() && errno != EEXIST) {
+            failure_ = errno;
+            return OpenErrorFromErrno(failure_);
+        }
     }
-    if (!fd.Valid()) return AccessDenied;
+    if (!fd.Valid()) {
+        failure_ = EEXIST;
+        return AccessDenied;
+    }
     temporaryName_ = temporary;
     keepOnStop_ = keepOnStop;
     pendingSlot_ = AddPendingFile(temporaryName_, name_, keepOnStop);

@@ -66,6 +66,9 @@ public:
     // renamed in place when keepOnStop is set (what was written is kept), and
     // removed otherwise.
     int CreateReplacing(std::string_view name, bool keepOnStop);
+    // Why the last open or creation failed: its errno (EISDIR for a
+    // directory opened as a text), 0 when a guard refused the file.
+    int FailureReason() const { return failure_; }
     // A replacement (being written or still to be created) that a stop
     // removes, whatever keepOnStop said: the old file stays as it was.
     void DropOnStop();
@@ -142,6 +145,7 @@ private:
     std::size_t end_ = 0;   // input: bytes in the buffer
     std::int64_t bytesRead_ = 0;
     std::string_view lastLineEnd_;
+    int failure_ = 0;
     LineEnd lineEnd_ = LineEnd::CrLf;
 };
 

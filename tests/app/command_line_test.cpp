@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -58,10 +60,11 @@ private:
     int saved_;
 };
 
-// Parsed with the console on a terminal and standard input from /dev/null.
-RunSettings Parse(const std::vector<std::string>& args) {
+// Parsed with the console on a terminal and standard input from /dev/null,
+// on the DOS face or the UTF-8 one.
+RunSettings Parse(const std::vector<std::string>& args, bool utf8 = false) {
     Terminal terminal;
-    Console console(terminal.Fd(), false, false);
+    Console console(terminal.Fd(), utf8, false, utf8 ? Language::English : Language::Russian);
     const int devNull = ::open("/dev/null", O_RDONLY);
     StandardInputFrom input(devNull);
     ::close(devNull);
@@ -98,8 +101,12 @@ TEST(CommandLineTest, ConsoleInputIsStandardInputOnATerminal) {
     EXPECT_FALSE(s.ShowProgress);
     EXPECT_TRUE(s.NoSourceLines);
     EXPECT_FALSE(s.BlankLines);
+    EXPECT_TRUE(s.ConsoleInput);
+    EXPECT_EQ(console.Bytes(), "");  // the run shows the message, after the banner
+    CapturedConsole shown;
+    ShowConsoleInputMessage(shown);
     static constexpr auto kMessage = Cp866("Ввод из стандартного канала. Нажмите <Ctrl-D> для выхода\r\n");
-    EXPECT_EQ(console.Bytes(), kMessage.View());
+    EXPECT_EQ(shown.Bytes(), kMessage.View());
 }
 
 TEST(CommandLineTest, TextPipedIntoStandardInputKeepsItsSourceLines) {
@@ -166,8 +173,9 @@ TEST(CommandLineTest, HelpAndVersionTheUnixWay) {
         {{"-h"}, true, true, false},
         {{"/h", "--help"}, true, true, false},
         {{"--version"}, false, false, true},
+        {{"-V"}, false, false, true},
         {{"--help", "--version"}, true, true, true},  // help is shown, as the run looks at it first
-        {{"--HELP", "-H"}, false, false, false},       // file names: only the exact spellings count
+        {{"--", "--help"}, false, false, false},      // a file name after "--"
     };
     for (const Case& c : cases) {
         CapturedConsole console;
@@ -176,7 +184,7 @@ TEST(CommandLineTest, HelpAndVersionTheUnixWay) {
         EXPECT_EQ(s.HelpOnStandardOutput, c.helpOnStandardOutput) << c.args[0];
         EXPECT_EQ(s.VersionRequested, c.version) << c.args[0];
         const bool fileNames = !c.help && !c.version;
-        EXPECT_EQ(s.InputName, fileNames ? c.args[0] : "") << c.args[0];
+        EXPECT_EQ(s.InputName, fileNames ? c.args.back() : "") << c.args[0];
         EXPECT_EQ(console.Bytes(), "") << c.args[0];  // no console-input message before help or version
     }
 }
@@ -252,4 +260,119 @@ TEST(CommandLineTest, HelpTextVerbatim) {
         " /x - не разделять пустыми строками\r\n"
         " /h или /? - вывод данного сообщения\r\n");
     EXPECT_EQ(console.Bytes(), kHelp.View());
+}
+
+namespace {
+
+// The fields that the switches and options set, side by side.
+auto Fields(const RunSettings& s) {
+    return std::make_tuple(s.NoSourceLines, s.NoAlignment, s.NoCompounds, s.NoLineSplitting, std::string(s.ConfigName.View()),
+                           s.ConfigGiven, s.WriteUnknown, s.DebugMode, s.ShowProgress, std::string(s.UnknownMark.View()),
+                           s.SmartSubstitution, s.BlankLines, s.HelpRequested, s.Quiet, s.WrapColumn);
+}
+
+// The usage error of the arguments on the UTF-8 face, as shown after "morvelin: ".
+std::string UsageError(const std::vector<std::string>& args) {
+    try {
+        Parse(args, true);
+    } catch (const FatalStop& stop) {
+        return (stop.Usage ? "" : "not a usage error: ") + stop.Text(Language::English).Str();
+    }
+    return "no stop";
+}
+
+}  // namespace
+
+TEST(CommandLineTest, EveryLongOptionSetsWhatItsSwitchSets) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> pairs = {
+        {{"--no-source"}, {"/1"}},
+        {{"--no-align"}, {"/a"}},
+        {{"--no-compounds"}, {"/c"}},
+        {{"--no-wrap"}, {"/l"}},
+        {{"--config=My.ini"}, {"/iMy.ini"}},
+        {{"--config", "My.ini"}, {"/iMy.ini"}},
+        {{"-c", "My.ini"}, {"/iMy.ini"}},
+        {{"-cMy.ini"}, {"/iMy.ini"}},
+        {{"--config="}, {"/i"}},
+        {{"--unknown-list"}, {"/u"}},
+        {{"--trace"}, {"/d"}},
+        {{"--no-progress"}, {"/p"}},
+        {{"--mark"}, {"/m"}},
+        {{"--mark=#"}, {"/m#"}},
+        {{"--mark=\u0109"}, {"/m\u0109"}},
+        {{"--no-substitutions"}, {"/s"}},
+        {{"--compact"}, {"/x"}},
+        {{"--no-source", "--compact", "--trace", "in.txt"}, {"/1/x/d", "in.txt"}},
+    };
+    for (const auto& [unix, dos] : pairs) {
+        EXPECT_EQ(Fields(Parse(unix)), Fields(Parse(dos))) << unix[0];
+        EXPECT_EQ(Fields(Parse(unix, true)), Fields(Parse(dos, true))) << unix[0];
+    }
+}
+
+TEST(CommandLineTest, QuietWidthLanguageAndTheEndOfOptions) {
+    RunSettings quiet = Parse({"-q", "in.txt", "out.txt"});
+    EXPECT_TRUE(quiet.Quiet);
+    EXPECT_FALSE(quiet.ShowProgress);
+    EXPECT_TRUE(Parse({"--quiet"}).Quiet);
+    EXPECT_FALSE(Parse({"in.txt", "out.txt"}).Quiet);
+    EXPECT_EQ(Parse({}).WrapColumn, 80);
+    EXPECT_EQ(Parse({"--width=40"}).WrapColumn, 40);
+    EXPECT_EQ(Parse({"--width", "120"}).WrapColumn, 120);
+    EXPECT_EQ(Parse({"--lang=en"}).GlossLanguage, Language::English);
+    EXPECT_EQ(Parse({"--lang", "ru"}).GlossLanguage, Language::Russian);
+    EXPECT_FALSE(Parse({}).GlossLanguage.has_value());
+    RunSettings ended = Parse({"--", "-q", "/a"});
+    EXPECT_EQ(ended.InputName, "-q");
+    EXPECT_EQ(ended.OutputName, "/a");
+    EXPECT_FALSE(ended.Quiet || ended.NoAlignment);
+    EXPECT_EQ(Parse({"-", "--"}).InputName, "-");  // "-" alone is standard input, no option
+}
+
+TEST(CommandLineTest, UsageErrors) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--foo"}, "unrecognized option '--foo'"},
+        {{"in.txt", "--foo=1", "out.txt"}, "unrecognized option '--foo=1'"},
+        {{"-x"}, "unrecognized option '-x'"},
+        {{"-qV"}, "unrecognized option '-qV'"},  // short options are not joined
+        {{"--HELP"}, "unrecognized option '--HELP'"},
+        {{"--no-source=yes"}, "unrecognized option '--no-source=yes'"},
+        {{"--config"}, "option requires an argument: '--config'"},
+        {{"-c"}, "option requires an argument: '-c'"},
+        {{"--width=abc"}, "invalid argument '--width=abc'"},
+        {{"--width=1"}, "invalid argument '--width=1'"},
+        {{"--width="}, "invalid argument '--width='"},
+        {{"--width=100001"}, "invalid argument '--width=100001'"},
+        {{"--lang=eo"}, "invalid argument '--lang=eo'"},
+        {{"--mark=ab"}, "invalid argument '--mark=ab'"},
+        {{"--mark="}, "invalid argument '--mark='"},
+        {{"a", "b", "--help", "--bad"}, "unrecognized option '--bad'"},  // every argument is read first
+    };
+    for (const auto& [args, message] : cases) EXPECT_EQ(UsageError(args), message) << args[0];
+}
+
+TEST(CommandLineTest, ConfigurationOptionsTakeTheirNameApartWithoutTheTrap) {
+    ScratchDir dir;
+    dir.Write("x.ini", "cxefa=a.dic\r\n");
+    // "/i x.ini" stops with the spelling meant; the options take a separate name.
+    EXPECT_NE(StopMessage({"/i", dir.File("x.ini")}), "no stop");
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"-c", dir.File("x.ini"), "in.txt"}, {"--config", dir.File("x.ini"), "in.txt"}}) {
+        RunSettings s = Parse(args);
+        EXPECT_EQ(s.ConfigName, dir.File("x.ini"));
+        EXPECT_EQ(s.InputName, "in.txt");
+    }
+}
+
+TEST(CommandLineTest, PathLookingArgumentsOnTheUtf8Face) {
+    static constexpr auto kPrefix = "no such directory for the file '";
+    EXPECT_EQ(UsageError({"in.txt", "/nonexist/dir/out.txt"}),
+              std::string("not a usage error: ") + kPrefix + "/nonexist/dir/out.txt' (it does not exist)");
+    EXPECT_EQ(UsageError({"/nonexist/in.txt"}),
+              std::string("not a usage error: ") + kPrefix + "/nonexist/in.txt' (it does not exist)");
+    // Runs of switches, valid or not, stay switches; so on the DOS face.
+    EXPECT_EQ(UsageError({"/a/c/q"}), "not a usage error: Unknown switch /q");
+    EXPECT_EQ(UsageError({"/a/Qz"}), "not a usage error: Unknown switch /Qz");
+    EXPECT_EQ(Parse({"/a/ifile.ini/u"}, true).ConfigName, "file.ini/u");
+    EXPECT_EQ(StopMessage({"in.txt", "/nonexist/dir/out.txt"}), UnknownSwitch("nonexist/dir/out.txt"));
 }

@@ -140,6 +140,7 @@ TEST(FailureTest, CtrlBreakEndsTheRunWith255) {
         ::dup2(out, 1);
         ::dup2(err, 2);
         ::close(input[1]);
+        ::setenv("LC_ALL", "ru_RU.CP866", 1);  // the DOS face
         ::execl(MORVELIN_BINARY, MORVELIN_BINARY, "/d/u", static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -37,7 +37,7 @@ pid_t Start(const std::string& program, const ScratchDir& dir, const std::vector
     ::dup2(input, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
-    ::setenv("LC_ALL", "C", 1);
+    ::setenv("LC_ALL", "ru_RU.CP866", 1);  // the DOS face unless the settings say otherwise
     for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -112,7 +112,8 @@ TEST(SignalTest, SignalRightAfterATemporaryIsCreatedLeavesNoTemporary) {
 
 // Ctrl-C, SIGTERM or SIGHUP while the run waits for more piped text: the
 // trace and the listing hold all that the text so far gave, as a whole run
-// of that text writes them, and the run ends as the signal says.
+// of that text writes them, and the run ends as the signal says: Ctrl-C with
+// "^C" and 255 on the DOS face, by the signal on the UTF-8 face.
 TEST(SignalTest, SignalWhileWaitingForTextKeepsTheWholeTrace) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
@@ -123,13 +124,18 @@ TEST(SignalTest, SignalWhileWaitingForTextKeepsTheWholeTrace) {
     ASSERT_NE(trace.find("xyzzy"), std::string::npos);
     struct Case {
         int Signal, ExitCode;
+        std::vector<std::string> Locale;
     };
-    for (const Case& c : std::vector<Case>{{SIGINT, 255}, {SIGTERM, 128 + SIGTERM}, {SIGHUP, 128 + SIGHUP}}) {
+    for (const Case& c : std::vector<Case>{{SIGINT, 255, {}},
+                                          {SIGINT, 128 + SIGINT, {"LC_ALL=C.UTF-8"}},
+                                          {SIGTERM, 128 + SIGTERM, {}},
+                                          {SIGHUP, 128 + SIGHUP, {"LC_ALL=C.UTF-8"}}}) {
         SCOPED_TRACE(c.Signal);
+        SCOPED_TRACE(c.Locale.empty() ? "DOS face" : c.Locale[0]);
         dir.Write("debug.log", "OLD\r\n");
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = Start(MORVELIN_BINARY, dir, {"/d"}, pipeFds[0], {});
+        const pid_t child = Start(MORVELIN_BINARY, dir, {"/d"}, pipeFds[0], c.Locale);
         ASSERT_GT(child, 0);
         ASSERT_EQ(::write(pipeFds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
         // The run has taken the whole text and waits in its read for more.
@@ -145,8 +151,10 @@ TEST(SignalTest, SignalWhileWaitingForTextKeepsTheWholeTrace) {
         EXPECT_EQ(dir.Read("debug.log"), trace);
         EXPECT_EQ(dir.Read("out.txt"), whole.Out);
         const std::string err = dir.Read("err.txt");
-        if (c.Signal == SIGINT) {
+        if (c.Signal == SIGINT && c.Locale.empty()) {
             EXPECT_TRUE(EndsWith(err, "^C\r\n")) << err;
+        } else {
+            EXPECT_EQ(err.find("^C"), std::string::npos) << err;
         }
         EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
     }

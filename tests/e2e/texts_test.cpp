@@ -182,5 +182,5 @@ TEST(TextsTest, ConsoleFollowsTheLocaleAndShowsNamesVerbatim) {
     // The error stop names a file as its bytes are, and exits at once.
     RunResult e = RunMorvelinInLocale(dir.Path(), {"ĉu.txt"}, {}, "eo.utf8");
     EXPECT_EQ(e.ExitCode, 1);
-    EXPECT_NE(e.Err.find("Error: Cannot open file \"ĉu.txt\"\n"), std::string::npos) << e.Err;
+    EXPECT_NE(e.Err.find("morvelin: cannot open 'ĉu.txt': No such file or directory\n"), std::string::npos) << e.Err;
 }
