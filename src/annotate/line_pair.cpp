@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interlinear line pair: pieces are appended to the source and analysis
-// lines until the next source piece would reach the wrap column (80 unless --width
-// says otherwise); a finished pair
-// goes to the listing as up to three lines.
+// lines until the next source piece would reach the wrap column (80 unless
+// --width says otherwise); a finished pair goes to the listing as up to
+// three lines.
 #include "annotate/line_pair.h"
 
 #include <algorithm>

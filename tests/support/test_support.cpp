@@ -155,7 +155,7 @@ RunResult RunMorvelinWithMemoryLimit(const std::string& dir, const std::vector<s
 }
 
 RunResult RunMorvelinWith(const std::string& dir, const std::vector<std::string>& args, const RunOptions& options) {
-    return Run(dir, args, false, options);
+    return Run(dir, args, options.Unprivileged, options);
 }
 
 std::string CrLf(const std::vector<std::string>& lines) {

@@ -74,6 +74,7 @@ struct RunOptions {
     std::vector<std::pair<int, long>> Limits;  // setrlimit resource and value in the child
     std::vector<std::string> Environment;    // NAME=VALUE added to the environment
     unsigned TimeoutSeconds = 0;             // a run still going then is killed (SIGALRM)
+    bool Unprivileged = false;               // as RunMorvelinUnprivileged runs it
 };
 RunResult RunMorvelinWith(const std::string& dir, const std::vector<std::string>& args, const RunOptions& options);
 
