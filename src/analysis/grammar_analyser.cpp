@@ -247,11 +247,11 @@ Reading GrammarAnalyser::ReadingOf(std::string_view word, const GrammarReading& 
         } else if (IsPrefix(part.Kind)) {
             morpheme.Kind = PartKind::Prefix;
             morpheme.Share = rootsSeen == 0 ? StemShare::Outside : StemShare::Second;
-            morpheme.Gloss = grammar_.DescriptionOf(text, part.Kind);
+            morpheme.Gloss = grammar_.DescriptionOf(text, part.Kind, false);
         } else {
             morpheme.Kind = IsEnding(part.Kind) ? PartKind::Ending : PartKind::Suffix;
             morpheme.Share = rootsSeen < roots ? StemShare::First : StemShare::Outside;
-            morpheme.Gloss = grammar_.DescriptionOf(text, part.Kind);
+            morpheme.Gloss = grammar_.DescriptionOf(text, part.Kind, i + 1 == found.PartCount);
         }
         reading.Parts.push_back(morpheme);
     }

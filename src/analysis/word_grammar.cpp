@@ -215,13 +215,19 @@ constexpr std::array<KindByText, 24> kSuffixKinds = {{
 // Adds the affix under the kind, or lowers the cost of the one already there.
 void AddAffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry, MorphemeKind kind) {
     const std::int16_t cost = AffixCostOfWeight(entry.Weight);
+    const std::string_view description = AffixGloss(entry.Description);
+    const bool inner = entry.Kind != dict::SuffixKind || entry.Mark != dict::AffixOuter;
+    const bool final = entry.Kind != dict::SuffixKind || entry.Mark != dict::AffixInner;
     for (GrammarAffix& known : affixes) {
         if (known.Text == entry.Affix && known.Kind == kind) {
             known.Cost = std::min(known.Cost, cost);
+            if (inner && known.InnerDescription.empty()) known.InnerDescription = description;
+            if (final && known.FinalDescription.empty()) known.FinalDescription = description;
             return;
         }
     }
-    affixes.push_back({entry.Affix, kind, cost, AffixGloss(entry.Description)});
+    affixes.push_back({entry.Affix, kind, cost, inner ? description : std::string_view{},
+                       final ? description : std::string_view{}});
 }
 
 void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry) {
@@ -289,9 +295,12 @@ bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAf
     return false;
 }
 
-std::string_view WordGrammar::DescriptionOf(std::string_view text, MorphemeKind kind) const {
-    for (const GrammarAffix& affix : Affixes)
-        if (affix.Kind == kind && affix.Text == text) return affix.Description;
+std::string_view WordGrammar::DescriptionOf(std::string_view text, MorphemeKind kind, bool wordFinal) const {
+    for (const GrammarAffix& affix : Affixes) {
+        if (affix.Kind != kind || affix.Text != text) continue;
+        const std::string_view preferred = wordFinal ? affix.FinalDescription : affix.InnerDescription;
+        return preferred.empty() ? (wordFinal ? affix.InnerDescription : affix.FinalDescription) : preferred;
+    }
     return {};
 }
 

@@ -127,7 +127,11 @@ struct GrammarAffix {
     util::RootText Text;
     MorphemeKind Kind;
     std::int16_t Cost;
-    std::string_view Description;  // of its first line, as the affix table holds it
+    // The descriptions of its first line that lets it stand inside the word
+    // and of its first line that lets it end the word (the two lines of o
+    // say "before j or n" and not), as the affix table holds them.
+    std::string_view InnerDescription;
+    std::string_view FinalDescription;
 };
 
 // The cost of an affix of the weight.
@@ -145,8 +149,10 @@ struct WordGrammar {
     std::array<bool, WordPointCount> TakesRoot{};  // some row from the point takes a root
 
     // The description of the affix of that text and kind, without its
-    // weight; empty when the grammar has none such.
-    std::string_view DescriptionOf(std::string_view text, MorphemeKind kind) const;
+    // weight, as the line that lets it stand there (at the end of the word
+    // or inside) has it; another of its lines when none does; empty when the
+    // grammar has no such affix.
+    std::string_view DescriptionOf(std::string_view text, MorphemeKind kind, bool wordFinal) const;
 };
 
 // Sorts the affixes of the table into morpheme kinds: the endings, j, n and

@@ -24,6 +24,9 @@ struct RunStatistics {
     std::int64_t Total = 0;
 };
 
+// The language of the glosses, which the HTML page takes as its own.
+enum class PageLanguage { Russian, English };
+
 struct RunContext {
     platform::Console& console;
     platform::FileUtilities& files;
@@ -35,6 +38,7 @@ struct RunContext {
     // The grammar mode's other readings of a word, best first, for the views
     // that show them; null in the rules' search.
     analysis::AlternativeReadings* alternatives = nullptr;
+    PageLanguage pageLanguage = PageLanguage::English;
     RunStatistics statistics{};
     // How the input's lines end, found by AnnotateText: the listing, the
     // trace and the unknown-word file end theirs the same way.

@@ -7,6 +7,7 @@
 #include "analysis/rules_search.h"
 #include "annotate/annotate_text.h"
 #include "dict/affix_loader.h"
+#include "dict/gloss_language.h"
 #include "dict/root_loader.h"
 #include "platform/errors.h"
 
@@ -73,7 +74,9 @@ AnnotationRun::AnnotationRun(const RunSettings& settings, const dict::Configurat
 annotate::RunStatistics AnnotationRun::AnnotateAndShutDown() {
     analysis::Analyser& analyser = cache_ != nullptr ? static_cast<analysis::Analyser&>(*cache_) : *analyser_;
     annotate::RunContext run{console_, files_, settings_, substitutions_, analyser, unknownWords_, Trace(),
-                             alternatives_};
+                             alternatives_,
+                             dict::HasCyrillicGlosses(roots_) ? annotate::PageLanguage::Russian
+                                                               : annotate::PageLanguage::English};
     const annotate::RunStatistics statistics = annotate::AnnotateText(run);
     if (settings_.DebugMode) trace_.Close();
     if (settings_.WriteUnknown) unknown::WriteUnknownWords(unknownWords_, files_, run.lineEnd);

@@ -89,6 +89,26 @@ bool Lang(RunSettings& s, Value language) {
     return true;
 }
 
+// A view chosen by --format, --vocabulary or --unknown; two different
+// views are a mistake, not a silent choice.
+bool ChooseView(RunSettings& s, annotate::OutputFormat format) {
+    if (s.Format != annotate::OutputFormat::Listing && s.Format != format) return false;
+    s.Format = format;
+    return true;
+}
+
+bool Format(RunSettings& s, Value format) {
+    using annotate::OutputFormat;
+    if (*format == "listing") return s.Format == OutputFormat::Listing;
+    if (*format == "tsv") return ChooseView(s, OutputFormat::Tsv);
+    if (*format == "json") return ChooseView(s, OutputFormat::Json);
+    if (*format == "html") return ChooseView(s, OutputFormat::Html);
+    return false;
+}
+
+bool Vocabulary(RunSettings& s, Value) { return ChooseView(s, annotate::OutputFormat::Vocabulary); }
+bool UnknownWords(RunSettings& s, Value) { return ChooseView(s, annotate::OutputFormat::Unknown); }
+
 constexpr std::array kOptions = {
     LongOption{"--no-source", OptionValue::None, NoSource},
     LongOption{"--no-align", OptionValue::None, NoAlign},
@@ -106,6 +126,9 @@ constexpr std::array kOptions = {
     LongOption{"-q", OptionValue::None, Quiet},
     LongOption{"--width", OptionValue::Required, Width},
     LongOption{"--lang", OptionValue::Required, Lang},
+    LongOption{"--format", OptionValue::Required, Format},
+    LongOption{"--vocabulary", OptionValue::None, Vocabulary},
+    LongOption{"--unknown", OptionValue::None, UnknownWords},
     LongOption{"--help", OptionValue::None, Help},
     LongOption{"-h", OptionValue::None, Help},
     LongOption{"--version", OptionValue::None, Version},

@@ -115,6 +115,9 @@ constexpr auto kUnixHelp = Message(
     "\r\n  -q, --quiet                      без заставки, размеров, статистики и прогресса"
     "\r\n      --width=N                    ширина листинга (80 по умолчанию)"
     "\r\n      --lang=ru|en                 словари с русскими или английскими переводами"
+    "\r\n      --format=ВИД                 listing (листинг), tsv, json или html"
+    "\r\n      --vocabulary                 словарь текста: корни по частоте (TSV)"
+    "\r\n      --unknown                    только нераспознанные слова, по одному в строке"
     "\r\n  -h, --help              /h, /?   вывод данного сообщения"
     "\r\n  -V, --version                    версия программы"
     "\r\n      --                           дальше только имена файлов",
@@ -136,6 +139,9 @@ constexpr auto kUnixHelp = Message(
     "\r\n  -q, --quiet                      no banner, sizes, statistics or progress"
     "\r\n      --width=N                    the wrap column (80 by default)"
     "\r\n      --lang=ru|en                 the dictionaries with Russian or English glosses"
+    "\r\n      --format=VIEW                listing (the default), tsv, json or html"
+    "\r\n      --vocabulary                 the text's roots by frequency (TSV)"
+    "\r\n      --unknown                    only the unknown words, one a line"
     "\r\n  -h, --help              /h, /?   this message"
     "\r\n  -V, --version                    the version"
     "\r\n      --                           only file names follow");

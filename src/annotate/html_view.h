@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text as one self-contained HTML page for a learner: no script, no
+// request to the network, readable in any browser and printable. The text
+// keeps its lines and paragraphs (a blank line ends a paragraph); each word
+// is a block with the word over its analysis, each morpheme of which shows
+// its gloss (the root's translation, the affix's description) on hover and
+// on keyboard focus; unknown words are marked. The statistics and a short
+// legend of the endings close the page, in the language of the glosses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "annotate/view.h"
+#include "platform/text_file.h"
+#include "util/bounded_map.h"
+
+namespace morvelin::annotate {
+
+class HtmlView : public View {
+public:
+    // `title` names the page (the input's name, or none).
+    HtmlView(platform::TextFile& output, PageLanguage language, std::string_view title);
+    void Separators(std::int64_t line, std::string_view text, std::int64_t width) override;
+    void Word(std::int64_t line, std::string_view written, const ShownWord& shown) override;
+    void EndPiece(bool lineEnded) override;
+    void Finish(const RunStatistics& statistics) override;
+
+private:
+    // Opens the paragraph and the line when the line shows something.
+    void BeginLine();
+
+    platform::TextFile& output_;
+    PageLanguage language_;
+    util::BoundedMap<std::string> blocks_;  // by the word as written: its block
+    std::string pending_;                   // the line's blank separators before anything shown
+    bool inParagraph_ = false;
+    bool inLine_ = false;
+};
+
+// The word's block: the word over its analysis.
+std::string WordBlock(std::string_view written, const ShownWord& shown);
+
+}  // namespace morvelin::annotate

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The views for programs: one record per word occurrence, as TSV (a header
+// line, then line number, the word as written, the analysed form, the
+// listing form and one kind:text:gloss field per morpheme) or as JSON Lines
+// (one object with the same fields, the morphemes as an array, and in the
+// grammar mode the other readings the grammar allowed, best first); and the
+// unknown words, one per line as they occur. Everything of a record but its
+// line number depends only on the word as written, so it is made once per
+// distinct word and kept (bounded, as the shown words are).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "annotate/view.h"
+#include "platform/text_file.h"
+#include "util/bounded_map.h"
+
+namespace morvelin::annotate {
+
+// The names of the kinds and shares as the views write them.
+std::string_view KindName(analysis::PartKind kind);
+std::string_view ShareName(analysis::StemShare share);
+
+class TsvView : public View {
+public:
+    explicit TsvView(platform::TextFile& output);
+    void Separators(std::int64_t, std::string_view, std::int64_t) override {}
+    void Word(std::int64_t line, std::string_view written, const ShownWord& shown) override;
+    void EndPiece(bool) override {}
+    void Finish(const RunStatistics&) override {}
+
+private:
+    platform::TextFile& output_;
+    util::BoundedMap<std::string> records_;  // by the word as written: the record after its line number
+    std::string line_;
+};
+
+class JsonView : public View {
+public:
+    // The other readings come from `alternatives` (none in the rules' search).
+    JsonView(platform::TextFile& output, analysis::AlternativeReadings* alternatives);
+    void Separators(std::int64_t, std::string_view, std::int64_t) override {}
+    void Word(std::int64_t line, std::string_view written, const ShownWord& shown) override;
+    void EndPiece(bool) override {}
+    void Finish(const RunStatistics&) override {}
+
+    // The other readings shown for a word, at most.
+    static constexpr std::size_t OtherReadings = 3;
+
+private:
+    std::string RecordOf(std::string_view written, const ShownWord& shown);
+
+    platform::TextFile& output_;
+    analysis::AlternativeReadings* alternatives_;
+    util::BoundedMap<std::string> records_;
+    std::string line_;
+};
+
+class UnknownWordsView : public View {
+public:
+    explicit UnknownWordsView(platform::TextFile& output) : output_(output) {}
+    void Separators(std::int64_t, std::string_view, std::int64_t) override {}
+    void Word(std::int64_t, std::string_view written, const ShownWord& shown) override {
+        if (!shown.Recognised) output_.WriteLine(written);
+    }
+    void EndPiece(bool) override {}
+    void Finish(const RunStatistics&) override {}
+
+private:
+    platform::TextFile& output_;
+};
+
+}  // namespace morvelin::annotate
