@@ -54,10 +54,19 @@ Reading RulesSearch::Search(std::string_view word, std::int16_t prefixLimit, std
     traceIndent_.Clear();
     tracing_ = plain_;
     traceLines_ = 0;
+    traceBytes_ = 0;
+    traceRoom_ = trace_ != nullptr ? trace_->Room() / 2 : 0;
     ForgetFailedStates();
     removed_.clear();
     suffixesRemoved_ = 0;
     word = word.substr(0, util::Text::Capacity);
+    word_ = word;
+    // A word whose trace was cut before: one line names it, the search is
+    // the remembering one.
+    if (tracing_ && trace_ != nullptr && cutWords_.contains(std::string(word))) {
+        WriteCutLine(word);
+        tracing_ = false;
+    }
     if (StripAffixes(word, prefixLimit, suffixLimit, true) || StripAffixes(word, prefixLimit, suffixLimit, false))
         return ReadingFound(word);
     return {};
@@ -222,18 +231,25 @@ void RulesSearch::WriteRootLine() {
     WriteTraceLine(line);
 }
 
-// Past the bound, the cut line takes the place of the next line and the
-// rest of the word is not traced.
+// Past the bound of the word or of the run, the cut line takes the place of
+// the next line and the rest of the word is not traced.
 void RulesSearch::WriteTraceLine(const util::Text& line) {
-    static constexpr auto kTraceCut = util::Cp866("*** ТРАССА СЛОВА УРЕЗАНА ***");
-    if (++traceLines_ <= traceLineLimit_) {
+    traceBytes_ += static_cast<std::int64_t>(line.Size()) + 2;
+    if (++traceLines_ <= traceLineLimit_ && traceBytes_ <= traceRoom_) {
         trace_->WriteLine(line);
         return;
     }
-    util::Text cut = traceIndent_;
+    WriteCutLine(traceIndent_);
+    tracing_ = false;
+    if (cutWords_.size() < CutWordCapacity) cutWords_.emplace(word_);
+}
+
+void RulesSearch::WriteCutLine(std::string_view before) {
+    static constexpr auto kTraceCut = util::Cp866("*** ТРАССА СЛОВА УРЕЗАНА ***");
+    std::string cut(before);  // a word of 255 bytes and the cut text
+    if (!cut.empty() && cut.back() != ' ') cut += ' ';
     cut += kTraceCut.View();
     trace_->WriteLine(cut);
-    tracing_ = false;
 }
 
 void RulesSearch::ForgetFailedStates() {

@@ -10,10 +10,14 @@
 // whether a suffix was removed, whether anything was removed and the pass,
 // never on the chain texts). The plain search, an option of its own (the
 // debug mode and the tests that compare the two use it), takes every step;
-// with a trace every step is written, up to a bound of lines per word: past
-// it one line tells that the trace of the word was cut, and the word is
-// finished the remembering way, with the same result. Words met again are
-// the cache's business (CachingAnalyser), not the search's.
+// with a trace every step is written, up to a bound of lines per word and
+// half of the room the run's trace has left (TraceSink::Room): past it one
+// line tells
+// that the trace of the word was cut, and the word is finished the
+// remembering way, with the same result. A word whose trace was cut is, when
+// it comes again, traced by that line after the word alone and searched the
+// remembering way. Words met again without a trace are the cache's business
+// (CachingAnalyser), not the search's.
 //
 // The search keeps the affixes removed on the current path in one stack of
 // the analyser, not in chain texts of every step, so that the deepest word
@@ -98,6 +102,8 @@ private:
     void WriteWordLine(std::string_view word, bool exactOnly);
     void WriteRootLine();
     void WriteTraceLine(const util::Text& line);
+    // The cut line after `before` (the indent, or the word alone).
+    void WriteCutLine(std::string_view before);
     void ForgetFailedStates();
 
     const RootLookup& lookup_;
@@ -108,6 +114,12 @@ private:
     util::MarkText traceIndent_;
     bool tracing_ = false;          // this word's steps are still all taken (and written, with a trace)
     std::size_t traceLines_ = 0;    // lines written for this word
+    std::int64_t traceBytes_ = 0;   // bytes written for this word
+    std::int64_t traceRoom_ = 0;    // what this word's trace may take
+    std::string_view word_;         // the word being searched
+    // The words whose trace was cut (at most CutWordCapacity of them).
+    static constexpr std::size_t CutWordCapacity = 4096;
+    std::unordered_set<std::string> cutWords_;
 
     std::vector<const dict::AffixEntry*> removed_;  // the current path, outermost first
     std::size_t suffixesRemoved_ = 0;

@@ -121,6 +121,7 @@ RunStatistics AnnotateText(RunContext& run) {
             if (firstRead) UseLineEndOfInput(run, output, lineEnded, input.LastLineEnd());
             firstRead = false;
             progress.ProgressUpdate(input.BytesRead(), totalSize);
+            if (run.trace != nullptr) run.trace->AllowForText(input.BytesRead());
             const std::size_t end = lineEnded ? text.size() : PieceEnd(text);
             AnnotatePiece(run, recent, *view, line, std::string_view(text).substr(0, end));
             text.erase(0, end);

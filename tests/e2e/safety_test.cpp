@@ -388,21 +388,50 @@ TEST(SafetyTest, FifoInputIsOpenedOnce) {
 }
 
 // With a suffix a and a prefix a, the literal search of a word of 24 a's
-// takes millions of steps: its trace stops at 100000 lines and the cut line,
-// and the word is still analysed.
-TEST(SafetyTest, TraceOfOneWordIsBounded) {
+// takes millions of steps, and that of a word of 250 a's far more. The trace
+// is bounded by the run, not by the word's occurrences: the first occurrence
+// is traced until the bound and the cut line, every later one by one line
+// naming the word, and the whole trace of a 5 KB text stays within 4 MiB
+// and 256 bytes for each byte of text (and the short lines of the cut and of
+// the other word). The words are still analysed, whole traces of the other
+// word follow, and the listing is the one of a run without the trace.
+TEST(SafetyTest, TraceIsBoundedByTheRun) {
     ScratchDir dir;
     dir.Write("cxefa.dic", CrLf({"hund dog"}));
     dir.Write("sufikso.dic", CrLf({"0a:"}));
     dir.Write("prefikso.dic", CrLf({"a"}));
-    dir.Write("text.txt", std::string(24, 'a') + " hunda\r\n");
-    RunResult r = RunMorvelin(dir.Path(), {"/p/d", "text.txt", "out.txt"});
-    ASSERT_EQ(r.ExitCode, 0);
-    EXPECT_TRUE(EndsWith(r.Err, "1 / 1 (1) / 2\r\n"));
-    const std::string trace = dir.Read("debug.log");
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 100001 + 3);
-    static constexpr auto kCut = Cp866(" *** ТРАССА СЛОВА УРЕЗАНА ***\r\nhunda\r\n");
-    EXPECT_NE(trace.find(kCut.View()), std::string::npos);
+    static constexpr auto kCut = Cp866("*** ТРАССА СЛОВА УРЕЗАНА ***");
+    const std::string cut(kCut.View());
+    struct Case {
+        std::string Word;
+        int Occurrences;
+    };
+    for (const Case& c : std::vector<Case>{{std::string(24, 'a'), 1}, {std::string(250, 'a'), 20}}) {
+        SCOPED_TRACE(c.Word.size());
+        std::string text;
+        for (int i = 0; i < c.Occurrences; ++i) text += c.Word + " hunda\r\n";
+        dir.Write("text.txt", text);
+        RunResult plain = RunMorvelin(dir.Path(), {"/p", "text.txt", "plain.txt"});
+        RunResult r = RunMorvelin(dir.Path(), {"/p/d", "text.txt", "out.txt"});
+        ASSERT_EQ(r.ExitCode, 0);
+        const std::string counts = std::to_string(c.Occurrences) + " / " + std::to_string(c.Occurrences) + " (1) / " +
+                                   std::to_string(2 * c.Occurrences) + "\r\n";
+        EXPECT_TRUE(EndsWith(r.Err, counts)) << r.Err;
+        EXPECT_EQ(dir.Read("out.txt"), dir.Read("plain.txt"));
+        const std::string trace = dir.Read("debug.log");
+        EXPECT_LE(trace.size(), (std::size_t{4} << 20) + 256 * text.size() + 1024 * static_cast<std::size_t>(c.Occurrences));
+        // The first occurrence: its trace, the cut line, then hunda.
+        const std::size_t first = trace.find(" " + cut + "\r\nhunda\r\n hund-a\r\n [dog]-a\r\n");
+        ASSERT_NE(first, std::string::npos);
+        // Every later one: hunda's trace after the one line naming the word.
+        std::size_t at = trace.find("\r\n", first + 1 + cut.size() + 2) + 2;
+        for (int i = 1; i < c.Occurrences; ++i) {
+            at = trace.find("\r\n" + c.Word + " " + cut + "\r\nhunda\r\n hund-a\r\n [dog]-a\r\n", at);
+            ASSERT_NE(at, std::string::npos) << i;
+            at += 2;
+        }
+        EXPECT_EQ(static_cast<int>(std::count(trace.begin(), trace.end(), '*')), 6 * c.Occurrences);
+    }
 }
 
 // Out of memory anywhere, however tight the limit, is the out-of-memory stop
