@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Building the trie and the hash index over a table in root order, in one
+// pass over the table, and the exact lookup through the hash index.
+#include "dict/root_index.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace morvelin::dict {
+
+namespace {
+
+constexpr std::uint8_t AnyUsage = 255;  // shares a bit with every loaded entry
+
+// The length of the common beginning of two texts.
+std::size_t CommonLength(std::string_view a, std::string_view b) {
+    const std::size_t most = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    while (n < most && a[n] == b[n]) ++n;
+    return n;
+}
+
+// A power of two of at least twice the count, and at least 16.
+std::size_t TableSize(std::size_t count) { return std::bit_ceil(std::max<std::size_t>(16, 2 * count)); }
+
+}  // namespace
+
+RootIndex::RootIndex(const RootDictionary& dictionary) : dictionary_(dictionary) { Build(); }
+
+std::size_t RootIndex::HashText(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325u;  // FNV-1a
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+// The table's roots in byte order make the trie in one pass: a root adds a
+// node for each of its bytes past the beginning it shares with the root
+// before it, and equal roots stand next to each other.
+void RootIndex::Build() {
+    const int count = dictionary_.RootCount();
+    builtCount_ = count;
+    std::size_t nodes = 1;
+    std::size_t groups = 0;
+    for (int position = 1; position <= count; ++position) {
+        const std::string_view root = dictionary_.At(position).Root.View();
+        if (position == 1) {
+            nodes += root.size();
+            ++groups;
+            continue;
+        }
+        const std::string_view before = dictionary_.At(position - 1).Root.View();
+        if (util::CompareBytes(before, root) > 0) return;  // out of order: the index stands aside
+        const std::size_t common = CommonLength(before, root);
+        nodes += root.size() - common;
+        if (common != root.size() || before.size() != root.size()) ++groups;
+    }
+    facts_.assign(1, NodeFacts{});
+    facts_.reserve(nodes);
+    edges_.assign(TableSize(nodes), Edge{});
+    edgeMask_ = edges_.size() - 1;
+    edgeShift_ = 32u - static_cast<unsigned>(std::countr_zero(edges_.size()));
+    roots_.reserve(groups);
+    texts_.assign(TableSize(groups), 0);
+    textMask_ = texts_.size() - 1;
+
+    std::array<Node, util::RootText::ByteCapacity + 1> path{};  // the nodes of the last root's bytes
+    path[0] = kStart;
+    std::string_view before;
+    int groupStart = 1;
+    for (int position = 1; position <= count + 1; ++position) {
+        const std::string_view root = position <= count ? dictionary_.At(position).Root.View() : std::string_view();
+        if (position > 1 && (position > count || root != before)) AddRoots(groupStart, position - 1, path[before.size()]);
+        if (position > count) break;
+        if (position == 1 || root != before) {
+            groupStart = position;
+            const std::size_t common = position == 1 ? 0 : CommonLength(before, root);
+            for (std::size_t depth = common; depth < root.size(); ++depth)
+                path[depth + 1] = AddChild(path[depth], static_cast<unsigned char>(root[depth]));
+        }
+        before = root;
+    }
+    active_ = true;
+}
+
+RootIndex::Node RootIndex::AddChild(Node node, unsigned char byte) {
+    const Node child = static_cast<Node>(facts_.size());
+    facts_.push_back(NodeFacts{});
+    facts_[node].Longer = true;
+    const std::uint32_t key = EdgeKey(node, byte);
+    std::size_t slot = EdgeSlot(key);
+    while (edges_[slot].Key != kEmptyKey) slot = (slot + 1) & edgeMask_;
+    edges_[slot] = {key, child};
+    ++edgeCount_;
+    return child;
+}
+
+// The entries first to last (positions) are written alike: the node of
+// their text gets their usages and a root record. For one entry the binary
+// search lands on it whenever it equals the key; among several, where it
+// lands depends on its probes, so it is asked.
+void RootIndex::AddRoots(int first, int last, Node node) {
+    const RootEntry& head = dictionary_.At(first);
+    RootRecord record;
+    record.Head = &head;
+    for (int position = first; position <= last; ++position)
+        facts_[node].Usage = static_cast<std::uint8_t>(facts_[node].Usage | dictionary_.At(position).Usage);
+    for (std::uint8_t usage = 1; usage <= 3; ++usage) {
+        const RootEntry* found = nullptr;
+        if (first == last) {
+            if ((head.Usage & usage) != 0) found = &head;
+        } else {
+            RootEntry key;
+            key.Root = head.Root;
+            key.Usage = usage;
+            const std::int32_t at = dictionary_.Find(head.Root, usage);
+            if (at > 0 && CompareRootEntries(dictionary_.At(at), key) == 0) found = &dictionary_.At(at);
+        }
+        record.Exact[usage - 1] = found;
+    }
+    // The compound scan begins at the entry the search for the first letter
+    // gives, or one before it when that entry begins with the letter.
+    record.Scanned = &head;
+    if (head.Root.Size() == 1) {
+        std::int32_t start = dictionary_.Find(head.Root, AnyUsage);
+        if (start == 0) start = 1;
+        else if (start > 1 && dictionary_.At(start).Root.StartsWith(head.Root)) --start;
+        record.Scanned = start <= last ? &dictionary_.At(std::max(start, first)) : nullptr;
+    }
+    roots_.push_back(record);
+    facts_[node].Root = static_cast<std::uint32_t>(roots_.size());
+    IndexText(head.Root.View(), static_cast<std::uint32_t>(roots_.size()));
+}
+
+void RootIndex::IndexText(std::string_view text, std::uint32_t record) {
+    std::size_t slot = HashText(text) & textMask_;
+    while (texts_[slot] != 0) slot = (slot + 1) & textMask_;
+    texts_[slot] = record;
+}
+
+const RootEntry* RootIndex::FindExact(std::string_view text, std::uint8_t usage) const {
+    // A text of at most 16 bytes is its own first 16 characters.
+    const util::RootText cut = text.size() > util::RootText::Capacity ? util::RootText(text) : util::RootText();
+    if (text.size() > util::RootText::Capacity) text = cut.View();
+    if (usage < 1 || usage > 3) {
+        RootEntry key;
+        key.Root = text;
+        key.Usage = usage;
+        const std::int32_t at = dictionary_.Find(text, usage);
+        if (at <= 0 || dictionary_.RootCount() == 0) return nullptr;
+        const RootEntry& entry = dictionary_.At(at);
+        return CompareRootEntries(entry, key) == 0 ? &entry : nullptr;
+    }
+    for (std::size_t slot = HashText(text) & textMask_;; slot = (slot + 1) & textMask_) {
+        const std::uint32_t record = texts_[slot];
+        if (record == 0) return nullptr;
+        const RootRecord& found = roots_[record - 1];
+        if (found.Head->Root == text) return found.Exact[usage - 1];
+    }
+}
+
+}  // namespace morvelin::dict

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lookup structures beside the sorted root table, built once the roots are
+// loaded: a trie of the root texts, whose walk along a word gives every root
+// that begins at a position in one pass, and a hash index of the root texts
+// that answers an exact lookup with one probe. Each answers exactly what the
+// binary search over the table answers (the entry it lands on, the usages of
+// the entries written as a text, whether longer roots follow), so that the
+// searches above them give the readings they always gave; they are built
+// only over a table in root order and stand aside (Active() false) otherwise.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "dict/root_dictionary.h"
+
+namespace morvelin::dict {
+
+class RootIndex {
+public:
+    // A node of the trie: the text of the bytes walked from the start to it.
+    using Node = std::uint32_t;
+    static constexpr Node kStart = 0;          // the empty text
+    static constexpr Node kNoNode = 0xFFFFFFFFu;
+
+    // What the table holds for the text of one node.
+    struct NodeFacts {
+        std::uint8_t Usage = 0;   // the usage bits of the entries written as the text, 0 when none
+        bool Longer = false;      // some longer root begins with the text
+        std::uint32_t Root = 0;   // 1 + the index of the text's root record, 0 when no root is written so
+    };
+
+    // Built over the table as it is now; a table whose roots are not in
+    // byte order (the order warning) leaves the index inactive.
+    explicit RootIndex(const RootDictionary& dictionary);
+
+    // True when the index was built and the table has not grown since.
+    bool Active() const { return active_ && dictionary_.RootCount() == builtCount_; }
+
+    // The entry that RootDictionary::Find lands on for the text (its first
+    // 16 characters) and the usage, when that entry is equal to the key;
+    // null otherwise. Only while Active().
+    const RootEntry* FindExact(std::string_view text, std::uint8_t usage) const;
+
+    // The node reached from the given one by the byte, kNoNode when no root
+    // continues so. Only while Active().
+    Node Child(Node node, unsigned char byte) const {
+        std::size_t slot = EdgeSlot(EdgeKey(node, byte));
+        for (;;) {
+            const Edge& edge = edges_[slot];
+            if (edge.Key == EdgeKey(node, byte)) return edge.Child;
+            if (edge.Key == kEmptyKey) return kNoNode;
+            slot = (slot + 1) & edgeMask_;
+        }
+    }
+    const NodeFacts& Facts(Node node) const { return facts_[node]; }
+
+    // Of a node whose text is a root: the first entry of that text that the
+    // compound scan meets (it starts one entry before the roots of the word's
+    // first letter, which may leave out an equal one-letter root).
+    const RootEntry* FirstScanned(Node node) const { return roots_[facts_[node].Root - 1].Scanned; }
+
+private:
+    static constexpr std::uint32_t kEmptyKey = 0xFFFFFFFFu;
+    struct Edge {
+        std::uint32_t Key = kEmptyKey;  // parent node * 256 + byte
+        Node Child = kNoNode;
+    };
+    // One text that is a root: what the exact lookup answers for the usages
+    // 1 to 3 and the entry the compound scan meets first.
+    struct RootRecord {
+        std::array<const RootEntry*, 3> Exact{};
+        const RootEntry* Head = nullptr;     // the first entry of the text
+        const RootEntry* Scanned = nullptr;  // null when the scan passes them all
+    };
+
+    static std::uint32_t EdgeKey(Node node, unsigned char byte) { return (node << 8) | byte; }
+    std::size_t EdgeSlot(std::uint32_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B1u) >> edgeShift_) & edgeMask_;
+    }
+    static std::size_t HashText(std::string_view text);
+
+    void Build();
+    Node AddChild(Node node, unsigned char byte);
+    void AddRoots(int first, int last, Node node);
+    void IndexText(std::string_view text, std::uint32_t record);
+
+    const RootDictionary& dictionary_;
+    std::int32_t builtCount_ = 0;
+    bool active_ = false;
+
+    std::vector<NodeFacts> facts_;  // by node
+    std::vector<Edge> edges_;       // open addressing, a power of two in size
+    std::size_t edgeMask_ = 0;
+    unsigned edgeShift_ = 0;
+    std::size_t edgeCount_ = 0;
+
+    std::vector<RootRecord> roots_;     // in table order
+    std::vector<std::uint32_t> texts_;  // open addressing over roots_: 1 + index, 0 empty
+    std::size_t textMask_ = 0;
+};
+
+}  // namespace morvelin::dict
