@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,6 +122,13 @@ TEST(FailureTest, MemoryExhaustionIsAnErrorStop) {
     const std::string expected = ErrorLine(kOutOfMemory.View());
     ASSERT_GE(r.Err.size(), expected.size());
     EXPECT_EQ(r.Err.substr(r.Err.size() - expected.size()), expected);
+    // The UTF-8 face says it in its own way, wherever memory ran out.
+    RunOptions options;
+    options.Limits = {{RLIMIT_AS, 4L * 1024 * 1024}};
+    options.Environment = {"LC_ALL=C.UTF-8"};
+    RunResult utf8 = RunMorvelinWith(dir.Path(), {"/p", "text.txt", "out.txt"}, options);
+    EXPECT_EQ(utf8.ExitCode, 1);
+    EXPECT_TRUE(EndsWith(utf8.Err, "\nmorvelin: Out of memory\n")) << utf8.Err;
 }
 
 TEST(FailureTest, CtrlBreakEndsTheRunWith255) {
