@@ -15,7 +15,7 @@ namespace morvelin::analysis {
 
 namespace {
 
-bool IsPrefix(MorphemeKind kind) { return kind == MorphemeKind::Prefix || kind == MorphemeKind::InLawPrefix; }
+bool IsPrefix(MorphemeKind kind) { return IsPrefixKind(kind); }
 
 bool IsEnding(MorphemeKind kind) {
     switch (kind) {
@@ -121,13 +121,13 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
     const std::string_view rest = word.substr(static_cast<std::size_t>(position));
     for (const ShapeStep& step : steps) {
         if (step.Kind == MorphemeKind::Link && grammar_.LinkingVowels.View().find(rest.front()) != std::string_view::npos)
-            StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, step.To);
+            StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, step);
     }
     for (const GrammarAffix& affix : grammar_.Affixes) {
         if (rest.front() != affix.Text[0] || !rest.starts_with(affix.Text.View())) continue;
         for (const ShapeStep& step : steps) {
             if (step.Kind != affix.Kind) continue;
-            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Cost, step.To);
+            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Cost, step);
         }
     }
 }
@@ -149,10 +149,11 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
             if (step.Kind != MorphemeKind::Root) continue;
             const bool fits = RootMeetsNeed(step.Need, root, found.Alone, found.WithAffixes);
             if (!fits || (step.To == WordPoint::WholeRoot && position + length != end)) continue;
-            const bool withAffixes = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::AloneAndWithAffixes ||
+            const bool withAffixes = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::Ordinary ||
+                                     step.Need == RootNeed::Grammatical || step.Need == RootNeed::Direction ||
                                      step.Need == RootNeed::Kinship || step.Need == RootNeed::Quantity;
             const std::uint8_t usage = withAffixes ? dict::RootWithAffixes : dict::RootAlone;
-            StepTo(word, position, point, length, MorphemeKind::Root, usage, 0, step.To);
+            StepTo(word, position, point, length, MorphemeKind::Root, usage, 0, step);
         }
     }
 }
@@ -160,9 +161,10 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
 // Keeps the step when it is the best way yet to its cell; with a trace,
 // every step that completes a reading of the whole word is written.
 void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
-                             std::uint8_t usage, std::int32_t affixCost, WordPoint to) {
+                             std::uint8_t usage, std::int32_t affixCost, const ShapeStep& step) {
+    const WordPoint to = step.To;
     ReadingCost cost = At(position, point).Cost;
-    ++cost.Morphemes;
+    cost.Morphemes = static_cast<std::int16_t>(cost.Morphemes + 1 + step.ExtraMorphemes);
     if (kind == MorphemeKind::Root) {
         if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
         cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);

@@ -94,7 +94,7 @@ private:
     void StepAffixes(std::string_view word, int position, WordPoint point);
     void StepRoots(std::string_view word, int position, WordPoint point);
     void StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
-                std::uint8_t usage, std::int32_t affixCost, WordPoint to);
+                std::uint8_t usage, std::int32_t affixCost, const ShapeStep& step);
     void FindRootsAt(std::string_view word, int position);
     GrammarReading ReadingTo(int position, WordPoint point) const;
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);

@@ -28,9 +28,11 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Prefixed, K::InLawPrefix, N::None, P::InLaw},
     ShapeStep{P::InLaw, K::Prefix, N::None, P::InLaw},
     ShapeStep{P::InLaw, K::Root, N::Kinship, P::Stem},
-    // The word is a root standing alone: kaj, hodiaux, malantaux.
+    // The word is a root standing alone: kaj, hodiaux. A grammatical word
+    // takes a prefix only when the small table says so (mal-antaux,
+    // post-morgaux); apud-a-j-n is read, not apud-ajn.
     ShapeStep{P::Start, K::Root, N::Alone, P::WholeRoot},
-    ShapeStep{P::Prefixed, K::Root, N::AloneAndWithAffixes, P::WholeRoot},
+    ShapeStep{P::Prefixed, K::Root, N::PrefixedWord, P::WholeRoot},
     // A grammatical word that takes j and n itself: kiu-j-n, mi-n, tie-n.
     ShapeStep{P::Start, K::Root, N::PluralAndAccusative, P::TakesPluralAndAccusative},
     ShapeStep{P::Start, K::Root, N::Accusative, P::TakesAccusative},
@@ -49,21 +51,53 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
-    // The second root of a compound may carry prefixes of its own:
-    // mem-kontraux-dir-a, plej-mal-mult-o.
-    ShapeStep{P::Stem, K::Prefix, N::None, P::SecondPrefixed},
-    ShapeStep{P::Linked, K::Prefix, N::None, P::SecondPrefixed},
-    ShapeStep{P::SecondPrefixed, K::Prefix, N::None, P::SecondPrefixed},
+    // The second root of a compound may carry prefixes of its own, those of
+    // the small list that join a verb inside a compound: mem-kontraux-dir-a,
+    // sxton-mal-san-o, protest-kun-ven-o; not dat~en-baz-o.
+    ShapeStep{P::Stem, K::MemberPrefix, N::None, P::SecondPrefixed},
+    ShapeStep{P::Linked, K::MemberPrefix, N::None, P::SecondPrefixed},
+    ShapeStep{P::SecondPrefixed, K::MemberPrefix, N::None, P::SecondPrefixed},
     ShapeStep{P::SecondPrefixed, K::Root, N::WithAffixes, P::Compound},
-    // The first root of a compound may carry derivational suffixes of its
-    // own, a participle among them: komput-il-program-o, uz-ant-o-nom-o,
-    // lern-ej-o-konstru-o. (Only two roots in all: the search takes no third.)
-    ShapeStep{P::Derived, K::Link, N::None, P::Linked},
-    ShapeStep{P::Derived, K::Root, N::WithAffixes, P::Compound},
-    ShapeStep{P::Noun, K::Link, N::None, P::Linked},
-    ShapeStep{P::Noun, K::Root, N::WithAffixes, P::Compound},
-    ShapeStep{P::Participle, K::Link, N::None, P::Linked},
-    ShapeStep{P::Participle, K::Root, N::WithAffixes, P::Compound},
+    // The first root of a compound may carry suffixes of its own where they
+    // make the word it stands for, so that the last of them makes an action,
+    // a tool, a thing, a quality, a place, a person or a new verb (ag-ad~plan-o,
+    // komput-il~program-o, vent-um-il~form-a, uz-ant-o-nom-o,
+    // lern-ej-o-konstru-o); not a passive participle or a suffix that makes a
+    // property (bar-at~an-o, anem-o-metr-o are no compounds). A grammatical
+    // word as a first member takes only ig or igx (en-ig~dosier-o, not
+    // de-ont~log-o or al-eg~ret-o). (Only two roots in all: the search takes
+    // no third.)
+    ShapeStep{P::Start, K::Root, N::Ordinary, P::MemberStem},
+    ShapeStep{P::Prefixed, K::Root, N::Ordinary, P::MemberStem},
+    ShapeStep{P::MemberStem, K::Suffix, N::None, P::MemberInner},
+    ShapeStep{P::MemberStem, K::NounSuffix, N::None, P::MemberInner},
+    ShapeStep{P::MemberStem, K::VerbSuffix, N::None, P::MemberInner},
+    ShapeStep{P::MemberStem, K::Participle, N::None, P::MemberInner},
+    ShapeStep{P::MemberStem, K::MemberSuffix, N::None, P::Member},
+    ShapeStep{P::MemberInner, K::Suffix, N::None, P::MemberInner},
+    ShapeStep{P::MemberInner, K::NounSuffix, N::None, P::MemberInner},
+    ShapeStep{P::MemberInner, K::VerbSuffix, N::None, P::MemberInner},
+    ShapeStep{P::MemberInner, K::Participle, N::None, P::MemberInner},
+    ShapeStep{P::MemberInner, K::MemberSuffix, N::None, P::Member},
+    ShapeStep{P::Member, K::Suffix, N::None, P::MemberInner},
+    ShapeStep{P::Member, K::NounSuffix, N::None, P::MemberInner},
+    ShapeStep{P::Member, K::VerbSuffix, N::None, P::MemberInner},
+    ShapeStep{P::Member, K::Participle, N::None, P::MemberInner},
+    ShapeStep{P::Member, K::MemberSuffix, N::None, P::Member},
+    ShapeStep{P::Start, K::Root, N::Grammatical, P::GrammaticalMember},
+    ShapeStep{P::Prefixed, K::Root, N::Grammatical, P::GrammaticalMember},
+    ShapeStep{P::GrammaticalMember, K::VerbSuffix, N::None, P::Member},
+    ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Member},  // kvar-on~hor-o
+    ShapeStep{P::Member, K::Link, N::None, P::Linked},
+    ShapeStep{P::Member, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::Member, K::MemberPrefix, N::None, P::SecondPrefixed},  // supr-e-n~re-ven-i
+    // A root of place may carry the direction as a first member, in place of
+    // a prefix en of the second: supr-e-n~ir-i, flank-e-n~met-i (not
+    // dat~en-baz-o).
+    ShapeStep{P::Start, K::Root, N::Direction, P::DirectionStem},
+    ShapeStep{P::Prefixed, K::Root, N::Direction, P::DirectionStem},
+    ShapeStep{P::DirectionStem, K::AdverbEnding, N::None, P::DirectionAdverb},
+    ShapeStep{P::DirectionAdverb, K::Accusative, N::None, P::Member},
     // on, obl and op follow a numeral or a word of quantity only (du-on-o,
     // kvar-op-e, mult-obl-a); such a root is also an ordinary stem (du-a).
     ShapeStep{P::Start, K::Root, N::Quantity, P::QuantityStem},
@@ -135,6 +169,11 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Compound, K::VerbEnding, N::None, P::Closed},
     ShapeStep{P::Derived, K::VerbEnding, N::None, P::Closed},
     ShapeStep{P::AfterParticiple, K::VerbEnding, N::None, P::Closed},
+    // A participle with a verb ending is the compound tense in one word
+    // (indik-at-as "is indicated", pens-int-i "to have thought"); marked,
+    // it yields to an ordinary reading as short (for-kant-as, not
+    // fork-ant-as; tra-bat-i, not trab-at-i).
+    ShapeStep{P::Participle, K::VerbEnding, N::None, P::Closed, 1},
     ShapeStep{P::Stem, K::Elision, N::None, P::Closed},
     ShapeStep{P::Compound, K::Elision, N::None, P::Closed},
     ShapeStep{P::Derived, K::Elision, N::None, P::Closed},
@@ -180,6 +219,29 @@ constexpr std::array<std::string_view, 17> kQuantities = {"cent", "dek", "du", "
                                                           "kvin", "mil", "mult", "naux", "ok", "plur",
                                                           "sep", "ses", "tiom", "tri", "unu"};
 static_assert(std::is_sorted(kQuantities.begin(), kQuantities.end()));
+
+// The grammatical words that stand bare after a prefix.
+constexpr std::array<std::string_view, 5> kPrefixedWords = {"antaux", "hieraux", "morgaux", "plej", "pli"};
+static_assert(std::is_sorted(kPrefixedWords.begin(), kPrefixedWords.end()));
+
+// The suffixes that a compound's first root may carry, and the prefixes that
+// its second root may carry.
+constexpr std::array<std::string_view, 22> kMemberSuffixes = {
+    "ad", "ajx", "an", "ant", "ar", "ec", "eg", "ej", "estr", "et", "ig",
+    "igx", "il", "in", "int", "ism", "ist", "it", "ont", "uj", "ul", "um"};
+static_assert(std::is_sorted(kMemberSuffixes.begin(), kMemberSuffixes.end()));
+constexpr std::array<std::string_view, 18> kMemberPrefixes = {
+    "al", "cxe", "de", "dis", "ek", "el", "for", "inter", "kontraux", "kun", "mal", "ne", "post", "pri", "re",
+    "sub", "super", "trans"};
+static_assert(std::is_sorted(kMemberPrefixes.begin(), kMemberPrefixes.end()));
+
+bool Listed(std::span<const std::string_view> list, std::string_view text) {
+    return std::binary_search(list.begin(), list.end(), text);
+}
+
+// The roots of place that take the direction as a compound's first member.
+constexpr std::array<std::string_view, 5> kDirectionRoots = {"antaux", "dekstr", "flank", "hejm", "supr"};
+static_assert(std::is_sorted(kDirectionRoots.begin(), kDirectionRoots.end()));
 
 // The relatives that bo- makes in-laws of.
 constexpr std::array<std::string_view, 11> kKinship = {"av", "edz", "famili", "fil", "frat", "kuz",
@@ -243,6 +305,7 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
             continue;
         AddAffix(affixes, entry, byText.Kind);
     }
+    if (inner && Listed(kMemberSuffixes, entry.Affix.View())) AddAffix(affixes, entry, K::MemberSuffix);
     if (known) return;
     const bool noun = std::find(kNounSuffixes.begin(), kNounSuffixes.end(), entry.Affix.View()) != kNounSuffixes.end();
     if (inner) AddAffix(affixes, entry, noun ? K::NounSuffix : K::Suffix);
@@ -252,12 +315,21 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
     if (entry.Mark == dict::AffixOuter || entry.Mark == dict::AffixAny) AddAffix(affixes, entry, K::FinalSuffix);
 }
 
+void AddPrefix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry) {
+    AddAffix(affixes, entry, entry.Affix.View() == "bo" ? K::InLawPrefix : K::Prefix);
+    if (Listed(kMemberPrefixes, entry.Affix.View())) AddAffix(affixes, entry, K::MemberPrefix);
+}
+
 }  // namespace
 
 std::span<const ShapeStep> ShapeTable() { return kShapeTable; }
 
 std::int16_t AffixCostOfWeight(std::int16_t weight) {
     return static_cast<std::int16_t>(10 - std::clamp<std::int16_t>(weight, 0, 9));
+}
+
+bool IsPrefixKind(MorphemeKind kind) {
+    return kind == K::Prefix || kind == K::InLawPrefix || kind == K::MemberPrefix;
 }
 
 bool IsAccepting(WordPoint point) {
@@ -274,6 +346,10 @@ bool TakesAccusativeDirectly(std::string_view root) {
 
 bool IsNumeral(std::string_view root) { return std::binary_search(kNumerals.begin(), kNumerals.end(), root); }
 
+bool TakesPrefixBare(std::string_view root) {
+    return std::binary_search(kPrefixedWords.begin(), kPrefixedWords.end(), root);
+}
+
 bool IsKinship(std::string_view root) { return std::binary_search(kKinship.begin(), kKinship.end(), root); }
 
 bool IsQuantity(std::string_view root) {
@@ -284,7 +360,10 @@ bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAf
     switch (need) {
         case RootNeed::WithAffixes: return withAffixes;
         case RootNeed::Alone: return alone;
-        case RootNeed::AloneAndWithAffixes: return alone && withAffixes;
+        case RootNeed::PrefixedWord: return alone && TakesPrefixBare(root);
+        case RootNeed::Ordinary: return withAffixes && !alone;
+        case RootNeed::Grammatical: return withAffixes && alone;
+        case RootNeed::Direction: return withAffixes && Listed(kDirectionRoots, root);
         case RootNeed::PluralAndAccusative: return alone && TakesPluralDirectly(root);
         case RootNeed::Accusative: return alone && TakesAccusativeDirectly(root);
         case RootNeed::Numeral: return alone && IsNumeral(root);
@@ -316,7 +395,7 @@ WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view l
         const dict::AffixEntry& entry = affixes.At(position);
         if (entry.Affix.Empty()) continue;
         if (entry.Kind == dict::SuffixKind) AddSuffix(grammar.Affixes, entry);
-        else AddAffix(grammar.Affixes, entry, entry.Affix.View() == "bo" ? K::InLawPrefix : K::Prefix);
+        else AddPrefix(grammar.Affixes, entry);
     }
     return grammar;
 }

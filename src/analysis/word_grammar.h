@@ -41,6 +41,8 @@ enum class MorphemeKind : std::uint8_t {
     AdjectivalSuffix,  // a suffix that may follow a participle directly (konat-ec-o, amat-in-o)
     FinalSuffix,    // a derivational suffix that its file lets end the word
     Participle,     // ant int ont at it ot
+    MemberSuffix,   // a suffix that a compound's first root may carry: ad il ist... (ag-ad~plan)
+    MemberPrefix,   // a prefix that a compound's second root may carry: mal kun... (sxton~mal-san-o)
     NominalEnding,  // o a
     AdverbEnding,   // e
     VerbEnding,     // i as is os us u
@@ -74,18 +76,27 @@ enum class WordPoint : std::uint8_t {
     Noun,                      // after a suffix that makes a noun: lern-ej-, sxip-ar-
     SecondPrefixed,            // after a prefix of a compound's second root: mem~mal-
     AccusativeWord,            // after the n of a word such as mi or tie: mi-n, si-n-
+    MemberStem,                // after a compound's first root that may carry suffixes: komput-
+    MemberInner,               // after such a root's suffix that may not end the member: vent-um-
+    Member,                    // after the member's last suffix, before the second root: komput-il-
+    GrammaticalMember,         // after a grammatical word as a first member: en- of en-ig~dosier-o
+    DirectionStem,             // after a root of place that takes the direction: supr-
+    DirectionAdverb,           // after its e: supr-e-
     // A new point goes above this line: the count below is taken from the last one.
 };
 // The points there are, which size the tables kept per point. The shape
 // table is checked against it at compile time (word_grammar.cpp).
-inline constexpr int WordPointCount = static_cast<int>(WordPoint::AccusativeWord) + 1;
+inline constexpr int WordPointCount = static_cast<int>(WordPoint::DirectionAdverb) + 1;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {
     None,                    // not a root step
     WithAffixes,             // usable with affixes
     Alone,                   // usable alone
-    AloneAndWithAffixes,     // both: a bare root after prefixes (malantaux)
+    PrefixedWord,            // usable alone and listed as taking a prefix bare (mal-antaux, post-morgaux)
+    Ordinary,                // usable with affixes and not alone: no grammatical word (komput, not de)
+    Grammatical,             // usable with affixes and alone: a grammatical word (en, de, antaux)
+    Direction,               // usable with affixes and listed as a place a direction is taken to (supr)
     PluralAndAccusative,     // usable alone and listed as taking j and n directly
     Accusative,              // usable alone and listed as taking n directly
     Numeral,                 // usable alone and listed as a numeral
@@ -98,10 +109,16 @@ struct ShapeStep {
     MorphemeKind Kind;
     RootNeed Need;
     WordPoint To;
+    // A marked shape, taken only where no ordinary reading is as short: the
+    // step counts as this many morphemes more in the choice.
+    std::int8_t ExtraMorphemes = 0;
 };
 
 // Every step the grammar allows; a reader checks this table against a grammar.
 std::span<const ShapeStep> ShapeTable();
+
+// Whether the morpheme is a prefix of any kind (bo, a compound member's).
+bool IsPrefixKind(MorphemeKind kind);
 
 // Whether a reading may end the word at the point.
 bool IsAccepting(WordPoint point);
@@ -112,6 +129,9 @@ bool TakesPluralDirectly(std::string_view root);
 bool TakesAccusativeDirectly(std::string_view root);
 // Whether the root is a numeral that joins another without an ending (dudek).
 bool IsNumeral(std::string_view root);
+// Whether the grammatical word stands bare after a prefix (mal-antaux,
+// mal-pli, post-morgaux); the small table of such words.
+bool TakesPrefixBare(std::string_view root);
 // Whether the root names a relative that bo- makes an in-law of (frat, patr).
 bool IsKinship(std::string_view root);
 // Whether the root is a numeral or a word of quantity that takes on, obl

@@ -28,13 +28,13 @@ const std::vector<RootRow> kRoots = {
     {"antaux", "before", Both},         {"ating", "reach", RootWithAffixes},    {"bon", "good", RootWithAffixes},
     {"dek", "ten", Both},               {"du", "two", Both},                    {"fork", "fork", RootWithAffixes},
     {"franc", "French", RootWithAffixes}, {"frat", "brother", RootWithAffixes}, {"gej", "gay", RootWithAffixes},
-    {"hund", "dog", RootWithAffixes},   {"kant", "sing", RootWithAffixes},      {"kat", "cat", RootWithAffixes},
+    {"hund", "dog", RootWithAffixes},   {"ir", "go", RootWithAffixes},          {"kant", "sing", RootWithAffixes},      {"kat", "cat", RootWithAffixes},
     {"kiu", "who", Both},               {"kol", "neck", RootWithAffixes},       {"koleg", "colleague", RootWithAffixes},
     {"leg", "read", RootWithAffixes},   {"lern", "learn", RootWithAffixes},     {"malv", "mallow", RootWithAffixes},
     {"mem", "self", Both},              {"mi", "I", Both},                      {"nord", "north", RootWithAffixes},
     {"ol", "than", RootAlone},          {"ord", "order", RootWithAffixes},      {"real", "real", RootWithAffixes},
     {"reg", "rule", RootWithAffixes},   {"rel", "rail", RootWithAffixes},       {"si", "oneself", Both},
-    {"star", "stand", RootWithAffixes}, {"sxip", "ship", RootWithAffixes},      {"tar", "tare", RootWithAffixes},
+    {"star", "stand", RootWithAffixes}, {"supr", "top", RootWithAffixes},       {"sxip", "ship", RootWithAffixes},      {"tar", "tare", RootWithAffixes},
     {"temp", "time", RootWithAffixes},  {"ten", "hold", RootWithAffixes},
     {"tie", "there", Both},             {"vapor", "steam", RootWithAffixes},    {"ver", "true", RootWithAffixes},
 };
@@ -117,8 +117,13 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"ekstari", "ek-[stand]-i", "eks-[tare]-i"},
         // Equal length; the more common affix (re before eg).
         {"relegi", "re-[read]-i", "[rail]-eg-i"},
-        // A participle takes no verb ending: not fork-ant-i.
+        // A participle with a verb ending, the compound tense in one word, is
+        // marked: it yields to an ordinary reading as short (for-kant-i, not
+        // fork-ant-i) and stands where there is none.
         {"forkanti", "for-[sing]-i", "[fork]-ant-i"},
+        {"forkantas", "for-[sing]-as", "[fork]-ant-as"},
+        {"katatas", "[cat]-at-as", "[cat]-at-as"},
+        {"legitas", "[read]-it-as", "[read]-it-as"},
         // Fewer morphemes: one root koleg, not kol-eg.
         {"kolegoj", "[colleague]-o-j", "[colleague]-o-j"},
         // ... also when the shorter reading is a compound: real~temp-e, not re-al-temp-e.
@@ -138,10 +143,16 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // Compounds, with and without the linking vowel, and their suffixes.
         {"vaporsxipo", "[steam~ship]-o", "[steam~ship]-o"},
         {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
-        // The first root of a compound with suffixes of its own.
+        // The first root of a compound with suffixes of its own, the last of
+        // them one that makes a person, a thing, a verb...; a grammatical word
+        // takes ig only.
         {"kantistokolego", "[sing-ist~colleague]-o", ""},
-        // ... and the second with prefixes of its own.
+        {"katetarsxipo", "[cat-et-ar~ship]-o", ""},
+        {"antauxigsxipo", "[before-ig~ship]-o", ""},
+        // ... and the second with prefixes of its own, of the short list.
         {"memmalbona", "[self~mal-good]-a", ""},
+        // A root of place with the direction as the first member.
+        {"supreniri", "[top-e-n~go]-i", ""},
         // Regular endings, j and n.
         {"katejn", "", "[cat]-e-j-n"},
         {"katen", "[cat]-e-n", "[cat]-e-n"},
@@ -202,6 +213,12 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"francii", "[French]-i-i"},     // a country's name as a verb
         {"francieto", "[French]-i-et-o"},  // ... or with a further suffix
         {"katari", "[cat]-ar-i"},         // a noun-making suffix takes no verb ending
+        {"malmi", "mal-[I]"},             // a grammatical word takes no prefix bare...
+        {"formi", "for-[I]"},
+        {"katatsxipo", ""},              // a passive participle ends no compound member
+        {"antauxetsxipo", ""},           // a grammatical word as a member takes ig only
+        {"kateksbona", ""},              // eks is no prefix of a second member
+        {"katenirio", ""},               // the direction only after a root of place
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
@@ -314,10 +331,10 @@ struct Enumeration {
             if (step.From != point) continue;
             auto next = [&](std::size_t length, std::int32_t affixCost, int root) {
                 ReadingCost more = cost;
-                ++more.Morphemes;
+                more.Morphemes = static_cast<std::int16_t>(more.Morphemes + 1 + step.ExtraMorphemes);
                 more.AffixCost += affixCost;
                 if (root != 0) more.RootLetters = static_cast<std::int16_t>(more.RootLetters - static_cast<int>(length));
-                if (step.Kind == MorphemeKind::Prefix || step.Kind == MorphemeKind::InLawPrefix)
+                if (IsPrefixKind(step.Kind))
                     more.PrefixLetters = static_cast<std::int16_t>(more.PrefixLetters + static_cast<int>(length));
                 Walk(at + length, step.To, more, roots + root, joined + (joined.empty() ? "" : "'") + Word.substr(at, length));
             };
@@ -413,11 +430,14 @@ TEST(WordGrammar, SortsAffixesIntoKinds) {
                                                                         {"i", K::VerbEnding},
                                                                         {"i", K::CountrySuffix},
                                                                         {"ant", K::Participle},
+                                                                        {"ant", K::MemberSuffix},
+                                                                        {"ist", K::MemberSuffix},
                                                                         {"ist", K::NounSuffix},
                                                                         {"ist", K::AdjectivalSuffix},
                                                                         {"ajn", K::Suffix},
                                                                         {"ajn", K::FinalSuffix},
-                                                                        {"mal", K::Prefix}}));
+                                                                        {"mal", K::Prefix},
+                                                                        {"mal", K::MemberPrefix}}));
 }
 
 // Every point can be reached from Start, and from every point a reading can
