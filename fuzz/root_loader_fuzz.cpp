@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FatalStop&) {
         // "too long a dictionary" is an expected end
     }
-    if (dictionary.RootCount() > dictionary.Capacity()) __builtin_trap();
+    if (static_cast<std::size_t>(dictionary.RootCount()) > dictionary.Capacity()) __builtin_trap();
     return 0;
 }

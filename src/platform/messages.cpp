@@ -138,7 +138,7 @@ constexpr auto kUnixHelp = Message(
     "\r\n      --compact           /x       no blank lines between the pairs"
     "\r\n  -q, --quiet                      no banner, sizes, statistics or progress"
     "\r\n      --width=N                    the wrap column (80 by default)"
-    "\r\n      --lang=ru|en                 the dictionaries with Russian or English glosses"
+    "\r\n      --lang=ru|en                 the Russian or the English gloss set"
     "\r\n      --format=VIEW                listing (the default), tsv, json or html"
     "\r\n      --vocabulary                 the text's roots by frequency (TSV)"
     "\r\n      --unknown                    only the unknown words, one a line"
