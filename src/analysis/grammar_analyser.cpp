@@ -142,18 +142,20 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
     const int end = static_cast<int>(word.size());
     const int longest = std::min(static_cast<int>(util::RootText::Capacity), end - position);
     for (int length = 1; length <= longest; ++length) {
-        const RootFound found = rootsHere_[static_cast<std::size_t>(length)];
-        if (!found.Alone && !found.WithAffixes) continue;
+        const std::uint8_t usage = rootsHere_[static_cast<std::size_t>(length)].Usage;
+        const bool alone = (usage & dict::RootAlone) != 0;
+        const bool withAffixes = (usage & dict::RootWithAffixes) != 0;
+        if (!alone && !withAffixes) continue;
         const std::string_view root = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
         for (const ShapeStep& step : grammar_.StepsFrom[static_cast<std::size_t>(point)]) {
             if (step.Kind != MorphemeKind::Root) continue;
-            const bool fits = RootMeetsNeed(step.Need, root, found.Alone, found.WithAffixes);
+            const bool fits = RootMeetsNeed(step.Need, root, alone, withAffixes);
             if (!fits || (step.To == WordPoint::WholeRoot && position + length != end)) continue;
-            const bool withAffixes = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::Ordinary ||
-                                     step.Need == RootNeed::Grammatical || step.Need == RootNeed::Direction ||
-                                     step.Need == RootNeed::Kinship || step.Need == RootNeed::Quantity;
-            const std::uint8_t usage = withAffixes ? dict::RootWithAffixes : dict::RootAlone;
-            StepTo(word, position, point, length, MorphemeKind::Root, usage, 0, step);
+            const bool needsAffixes = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::Ordinary ||
+                                      step.Need == RootNeed::Grammatical || step.Need == RootNeed::Direction ||
+                                      step.Need == RootNeed::Kinship || step.Need == RootNeed::Quantity;
+            StepTo(word, position, point, length, MorphemeKind::Root,
+                   needsAffixes ? dict::RootWithAffixes : dict::RootAlone, 0, step);
         }
     }
 }
@@ -193,15 +195,8 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
 void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
     if (rootsPosition_ == position) return;
     rootsPosition_ = position;
-    const int longest = std::min(static_cast<int>(util::RootText::Capacity), static_cast<int>(word.size()) - position);
     rootsHere_.fill({});
-    for (int length = 1; length <= longest; ++length) {
-        const std::string_view text = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
-        const RootLookup::RootsFound found = lookup_.FindRoots(text);
-        rootsHere_[static_cast<std::size_t>(length)] = {(found.Usage & dict::RootAlone) != 0,
-                                                        (found.Usage & dict::RootWithAffixes) != 0};
-        if (!found.Longer) break;  // no root continues with the next letter
-    }
+    lookup_.FindRootsFrom(word.substr(static_cast<std::size_t>(position)), rootsHere_);
 }
 
 // Follows the steps back from the cell to the start of the word.

@@ -84,11 +84,6 @@ private:
         MorphemeKind Kind = MorphemeKind::Root;
         std::uint8_t Usage = 0;
     };
-    // Which usages the text at one position and of one length is a root with.
-    struct RootFound {
-        bool Alone = false;
-        bool WithAffixes = false;
-    };
 
     void Search(std::string_view word);
     void StepAffixes(std::string_view word, int position, WordPoint point);
@@ -110,7 +105,7 @@ private:
     const WordGrammar& grammar_;
     TraceSink* trace_;
     std::array<std::array<Cell, WordPointCount>, util::Text::Capacity + 1> cells_{};
-    std::array<RootFound, util::RootText::Capacity + 1> rootsHere_{};  // by length, for the position searched
+    RootLookup::RootsByLength rootsHere_{};  // by length, for the position searched
     int rootsPosition_ = -1;
     // The ways into the word's end that completed a reading, kept while
     // OtherReadings searches.

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Root lookup over the sorted root dictionary: one binary search per root,
-// and the compound split that scans the roots beginning with the word's
-// first letter.
+// Root lookup over the sorted root dictionary: through its index (one hash
+// probe for a root, one walk of the trie for the roots beginning a text)
+// while the index is active, else by the binary search and the scan of the
+// roots beginning with the word's first letter; both answer alike.
 #include "analysis/root_lookup.h"
+
+#include <algorithm>
 
 namespace morvelin::analysis {
 
@@ -14,6 +17,7 @@ constexpr std::uint8_t AnyUsage = 255;  // shares a bit with every loaded entry
 
 const dict::RootEntry* RootLookup::FindRoot(std::string_view text, std::uint8_t usage) const {
     ++lookups_;
+    if (index_.Active()) return index_.FindExact(text, usage);
     dict::RootEntry key;
     key.Root = util::RootText(text);
     key.Usage = usage;
@@ -52,7 +56,73 @@ RootLookup::RootsFound RootLookup::FindRoots(std::string_view text) const {
     return found;
 }
 
+int RootLookup::FindRootsFrom(std::string_view text, RootsByLength& found) const {
+    const int longest = static_cast<int>(std::min(text.size(), util::RootText::Capacity));
+    if (!index_.Active()) {
+        for (int length = 1; length <= longest; ++length) {
+            found[static_cast<std::size_t>(length)] = FindRoots(text.substr(0, static_cast<std::size_t>(length)));
+            if (!found[static_cast<std::size_t>(length)].Longer) return length;
+        }
+        return longest;
+    }
+    dict::RootIndex::Node node = dict::RootIndex::kStart;
+    for (int length = 1; length <= longest; ++length) {
+        ++lookups_;
+        RootsFound& here = found[static_cast<std::size_t>(length)];
+        node = index_.Child(node, static_cast<unsigned char>(text[static_cast<std::size_t>(length - 1)]));
+        if (node == dict::RootIndex::kNoNode) {
+            here = {};
+            return length;
+        }
+        const dict::RootIndex::NodeFacts& facts = index_.Facts(node);
+        here = {facts.Usage, facts.Longer};
+        if (!facts.Longer) return length;
+    }
+    return longest;
+}
+
+// The roots that begin the word, shortest first, each with the first entry
+// of its text that the scan of the table would meet: the scan's candidates in
+// its order (the later entries of a text would find the same second root).
 RootMatch RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) const {
+    if (!index_.Active()) return ScanCompound(word, usage);
+    dict::RootIndex::Node node = dict::RootIndex::kStart;
+    for (std::size_t length = 1; length <= word.size(); ++length) {
+        node = index_.Child(node, static_cast<unsigned char>(word[length - 1]));
+        if (node == dict::RootIndex::kNoNode) break;
+        const dict::RootIndex::NodeFacts& facts = index_.Facts(node);
+        if (facts.Root != 0) {
+            if (const dict::RootEntry* first = index_.FirstScanned(node)) {
+                const RootMatch match = SecondRoot(*first, word, length, usage);
+                if (match.Found()) return match;
+            }
+        }
+        if (!facts.Longer) break;
+    }
+    return {};
+}
+
+RootMatch RootLookup::SecondRoot(const dict::RootEntry& first, std::string_view word, std::size_t firstLength,
+                                 std::uint8_t usage) const {
+    // The first root's usage is never tested; only the second root must
+    // fit the request. One linking vowel is skipped only when the plain
+    // remainder is no root.
+    std::string_view rest = word.substr(firstLength);
+    const auto translated = [](const dict::RootEntry* found) {
+        return found != nullptr && !found->Translation.Empty() ? found : nullptr;
+    };
+    const dict::RootEntry* second = translated(FindRoot(rest, usage));
+    bool linked = false;
+    if (second == nullptr && !rest.empty() && linkingVowels_.View().find(rest.front()) != std::string_view::npos) {
+        rest.remove_prefix(1);
+        second = translated(FindRoot(rest, usage));
+        linked = true;
+    }
+    if (second == nullptr) return {};
+    return {&first, second, firstLength, linked};
+}
+
+RootMatch RootLookup::ScanCompound(std::string_view word, std::uint8_t usage) const {
     if (word.empty()) return {};
     const char first = word.front();
     const auto firstByte = static_cast<unsigned char>(first);
@@ -74,22 +144,8 @@ RootMatch RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) c
         const std::string_view root = entry.Root.View();
         if (root.size() > word.size() || (root.size() > 1 && root[1] != word[1]) || !word.starts_with(root))
             continue;
-
-        // The first root's usage is never tested; only the second root must
-        // fit the request. One linking vowel is skipped only when the plain
-        // remainder is no root.
-        std::string_view rest = word.substr(root.size());
-        const auto translated = [](const dict::RootEntry* found) {
-            return found != nullptr && !found->Translation.Empty() ? found : nullptr;
-        };
-        const dict::RootEntry* second = translated(FindRoot(rest, usage));
-        bool linked = false;
-        if (second == nullptr && !rest.empty() && linkingVowels_.View().find(rest.front()) != std::string_view::npos) {
-            rest.remove_prefix(1);
-            second = translated(FindRoot(rest, usage));
-            linked = true;
-        }
-        if (second != nullptr) return {&entry, second, root.size(), linked};
+        const RootMatch match = SecondRoot(entry, word, root.size(), usage);
+        if (match.Found()) return match;
     }
     return {};
 }

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "dict/root_dictionary.h"
+#include "dict/root_index.h"
 #include "util/short_string.h"
 
 namespace morvelin::analysis {
@@ -27,10 +29,16 @@ struct RootMatch {
 
 class RootLookup {
 public:
-    // Lookups in the loaded table; linkingVowels may join the two roots of a
+    // Lookups in the loaded table, which is indexed now unless indexed is
+    // false (the tests that compare the two; a table that grows later is
+    // also searched as it is); linkingVowels may join the two roots of a
     // compound.
-    RootLookup(const dict::RootDictionary& dictionary, std::string_view linkingVowels, bool noCompounds)
-        : dictionary_(dictionary), linkingVowels_(linkingVowels), noCompounds_(noCompounds) {}
+    RootLookup(const dict::RootDictionary& dictionary, std::string_view linkingVowels, bool noCompounds,
+               bool indexed = true)
+        : dictionary_(dictionary),
+          index_(dictionary, indexed),
+          linkingVowels_(linkingVowels),
+          noCompounds_(noCompounds) {}
 
     // The entry that the binary search finds for the text (its first 16
     // characters) when that entry shares a usage bit with the request, else null.
@@ -54,6 +62,12 @@ public:
     // One binary search, then the entries equal to the text and the one after
     // them. The text is at most 16 characters.
     RootsFound FindRoots(std::string_view text) const;
+    // FindRoots of the text's first 1, 2, ... bytes (at most 16) into
+    // found[1], found[2], ..., up to the first of them that no longer root
+    // begins with, in one walk; the others are left as they are. The number
+    // of lengths answered, each counted as a lookup.
+    using RootsByLength = std::array<RootsFound, util::RootText::Capacity + 1>;
+    int FindRootsFrom(std::string_view text, RootsByLength& found) const;
 
     // True when compounds are switched off (/c): only whole roots count.
     bool NoCompounds() const { return noCompounds_; }
@@ -63,7 +77,15 @@ public:
     std::uint64_t Lookups() const { return lookups_; }
 
 private:
+    // The compound split over the sorted table, the first letter's roots in turn.
+    RootMatch ScanCompound(std::string_view word, std::uint8_t usage) const;
+    // The second root of a compound whose first root is the word's first
+    // letters: the rest, else the rest after a linking vowel.
+    RootMatch SecondRoot(const dict::RootEntry& first, std::string_view word, std::size_t firstLength,
+                         std::uint8_t usage) const;
+
     const dict::RootDictionary& dictionary_;
+    dict::RootIndex index_;
     util::Text linkingVowels_;
     bool noCompounds_;
     mutable std::uint64_t lookups_ = 0;

@@ -25,7 +25,9 @@ std::size_t TableSize(std::size_t count) { return std::bit_ceil(std::max<std::si
 
 }  // namespace
 
-RootIndex::RootIndex(const RootDictionary& dictionary) : dictionary_(dictionary) { Build(); }
+RootIndex::RootIndex(const RootDictionary& dictionary, bool build) : dictionary_(dictionary) {
+    if (build) Build();
+}
 
 std::size_t RootIndex::HashText(std::string_view text) {
     std::uint64_t hash = 0xCBF29CE484222325u;  // FNV-1a

@@ -34,8 +34,9 @@ public:
     };
 
     // Built over the table as it is now; a table whose roots are not in
-    // byte order (the order warning) leaves the index inactive.
-    explicit RootIndex(const RootDictionary& dictionary);
+    // byte order (the order warning) leaves the index inactive, and so does
+    // build false (the table is then searched, for the tests that compare).
+    explicit RootIndex(const RootDictionary& dictionary, bool build = true);
 
     // True when the index was built and the table has not grown since.
     bool Active() const { return active_ && dictionary_.RootCount() == builtCount_; }
