@@ -38,7 +38,7 @@ volatile std::sig_atomic_t arrivedSignal = 0;
 // The console's face, as the stops that write straight to standard error
 // need it: Ctrl-C ends a DOS-face run with "^C" and 255, and the out-of-memory
 // line is written in the face's language and encoding.
-bool dosFace = true;
+volatile std::sig_atomic_t dosFace = 1;
 char outOfMemoryLine[128] = "";
 std::size_t outOfMemoryLength = 0;
 
@@ -155,10 +155,11 @@ void SettlePendingFiles() {
 }
 
 void SetStopFace(const ConsoleFace& face) {
-    dosFace = !face.Utf8;
     std::string line;
-    if (dosFace) {
-        line = std::string(MessageText(Msg::Error, face.Lang)) + ": " + std::string(MessageText(Msg::OutOfMemory, face.Lang)) + "\r\n";
+    if (!face.Utf8) {
+        line = std::string(MessageText(Msg::Error, face.Lang)) + ": ";
+        line += MessageText(Msg::OutOfMemory, face.Lang);
+        line += "\r\n";
     } else {
         line = "morvelin: ";
         util::Cp866ToUtf8(MessageText(Msg::OutOfMemory, face.Lang), line);
@@ -166,11 +167,13 @@ void SetStopFace(const ConsoleFace& face) {
     }
     outOfMemoryLength = std::min(line.size(), sizeof outOfMemoryLine);
     std::memcpy(outOfMemoryLine, line.data(), outOfMemoryLength);
+    dosFace = face.Utf8 ? 0 : 1;
 }
 
 void StopOutOfMemory() {
-    if (outOfMemoryLength == 0) SetStopFace({});
-    WriteAll(2, std::string_view(outOfMemoryLine, outOfMemoryLength));
+    // Before the face is set (nothing is allocated here) the DOS face's line.
+    static constexpr auto kDosLine = util::Cp866("Ошибка: Не хватает памяти\r\n");
+    WriteAll(2, outOfMemoryLength == 0 ? kDosLine.View() : std::string_view(outOfMemoryLine, outOfMemoryLength));
     SettlePendingFiles();
     ::_exit(1);
 }
