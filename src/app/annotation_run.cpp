@@ -40,7 +40,8 @@ AnnotationRun::AnnotationRun(const RunSettings& settings, const dict::Configurat
     if (!dict::KnowsRootCapacity(config))
         platform::ShowWarning(console, {{console.Text(platform::Msg::UnknownCapacity)}, {config.RootCapacity, true},
                                {console.Text(platform::Msg::DefaultCapacityUsed)}},
-                              static_cast<std::int32_t>(dict::kDefaultRootCapacity), console.Text(platform::Msg::RootsTail));
+                              static_cast<std::int32_t>(dict::kDefaultRootCapacity),
+                              console.Text(platform::Msg::RootsTail));
     dict::LoadRootDictionaries(roots_, config, files, console);
     dict::LoadAffixDictionaries(affixes_, config, files, console);
     if (!settings.Quiet) ShowDictionarySizes(console, roots_, affixes_);
@@ -57,7 +58,11 @@ AnnotationRun::AnnotationRun(const RunSettings& settings, const dict::Configurat
     // A misspelt mode is said, not silently taken for the rules' search; the
     // value is shown as the configuration file has it.
     if (!dict::KnowsAnalysisMode(config))
-        platform::ShowWarning(console, {{console.Text(platform::Msg::UnknownMode)}, {config.AnalysisMode, true}, {console.Text(platform::Msg::RulesSearchUsed)}}, -1, {});
+        platform::ShowWarning(console,
+                              {{console.Text(platform::Msg::UnknownMode)},
+                               {config.AnalysisMode, true},
+                               {console.Text(platform::Msg::RulesSearchUsed)}},
+                              -1, {});
     if (dict::UsesGrammarMode(config)) {
         grammar_ = analysis::BuildWordGrammar(affixes_, config.LinkingVowels);
         auto grammar = std::make_unique<analysis::GrammarAnalyser>(*lookup_, grammar_, trace);

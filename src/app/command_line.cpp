@@ -3,7 +3,6 @@
 #include "app/command_line.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -17,7 +16,6 @@
 namespace morvelin::app {
 
 namespace {
-
 
 // Switch runs begin with "/", and so do absolute paths on this system. An
 // argument is taken as a file name when it holds a second "/" and what stands
@@ -84,7 +82,9 @@ std::size_t ApplyOption(const std::vector<std::string>& args, std::size_t at, Ru
     return taken;
 }
 
-[[noreturn]] void UnknownSwitch(std::string_view rest) { platform::FatalError(platform::Msg::UnknownSwitch, rest, platform::Msg::None); }
+[[noreturn]] void UnknownSwitch(std::string_view rest) {
+    platform::FatalError(platform::Msg::UnknownSwitch, rest, platform::Msg::None);
+}
 
 // One argument that begins with "/": the switches stand at every second
 // character, the one between two switches being skipped unseen. True when
