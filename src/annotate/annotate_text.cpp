@@ -55,17 +55,28 @@ void AnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t 
 }
 
 // Cuts a line, or a piece of one, into separator runs and words and hands
-// them on. An empty run is not handed on.
-void AnnotatePiece(RunContext& run, ShownWords& recent, View& view, std::int64_t line, std::string_view piece) {
+// them on. An empty run is not handed on. `wordGoesOn`: the piece begins
+// with the rest of a word too long to be held at once, already counted and
+// shown by its first piece; that rest is handed on as written, like a run of
+// separators, so that the word counts once. True when the piece ends with a
+// word (which goes on in the next piece when the line does).
+bool AnnotatePiece(RunContext& run, ShownWords& recent, View& view, std::int64_t line, std::string_view piece,
+                   bool wordGoesOn) {
     const bool utf8 = util::IsUtf8Text(piece);
+    bool endsWithWord = false;
     while (!piece.empty()) {
         std::string_view separators;
         std::string_view word;
         platform::StopIfSignalled();  // Ctrl-C ends a long line between two words
         SplitNextToken(piece, separators, word, utf8);
         if (!separators.empty()) view.Separators(line, separators, PieceWidth(separators, utf8));
-        if (!word.empty()) AnnotateWord(run, recent, view, line, word, utf8);
+        if (word.empty()) continue;
+        if (wordGoesOn && separators.empty()) view.Separators(line, word, PieceWidth(word, utf8));
+        else AnnotateWord(run, recent, view, line, word, utf8);
+        wordGoesOn = false;
+        endsWithWord = piece.empty();
     }
+    return endsWithWord;
 }
 
 // The line end of the input, from the first line read (or the first piece
@@ -116,6 +127,7 @@ RunStatistics AnnotateText(RunContext& run) {
     while (!input.AtEnd()) {
         ++line;
         bool lineEnded = false;
+        bool wordGoesOn = false;  // the last piece was cut inside a word
         do {
             lineEnded = input.ReadLinePart(text, LineLimit);
             if (firstRead) UseLineEndOfInput(run, output, lineEnded, input.LastLineEnd());
@@ -123,7 +135,9 @@ RunStatistics AnnotateText(RunContext& run) {
             progress.ProgressUpdate(input.BytesRead(), totalSize);
             if (run.trace != nullptr) run.trace->AllowForText(input.BytesRead());
             const std::size_t end = lineEnded ? text.size() : PieceEnd(text);
-            AnnotatePiece(run, recent, *view, line, std::string_view(text).substr(0, end));
+            const bool endsWithWord =
+                AnnotatePiece(run, recent, *view, line, std::string_view(text).substr(0, end), wordGoesOn);
+            wordGoesOn = !lineEnded && endsWithWord;
             text.erase(0, end);
             view->EndPiece(lineEnded);
         } while (!lineEnded);

@@ -2,7 +2,8 @@
 // The interlinear line pair: pieces are appended to the source and analysis
 // lines until the next source piece would reach the wrap column (80 unless
 // --width says otherwise); a finished pair goes to the listing as up to
-// three lines.
+// three lines. An empty pair is never wrapped: a piece wider than the line
+// stands at the start of a pair of its own.
 #include "annotate/line_pair.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ void LinePair::AppendToLinePair(std::string_view source, std::string_view analys
 
 void LinePair::AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth) {
     const bool mayWrap = !settings_.NoLineSplitting && !settings_.NoAlignment;
-    if (mayWrap && sourceWidth + width_ >= settings_.WrapColumn) FlushLinePair();
+    if (mayWrap && !Empty() && sourceWidth + width_ >= settings_.WrapColumn) FlushLinePair();
     source_.append(source);
     analysis_.append(analysis);
     width_ += sourceWidth;
@@ -29,7 +30,7 @@ void LinePair::AppendWord(std::string_view word, std::int64_t wordWidth, std::st
     }
     const std::int64_t width = std::max(wordWidth, analysisWidth);
     const bool mayWrap = !settings_.NoLineSplitting;
-    if (mayWrap && width + width_ >= settings_.WrapColumn) FlushLinePair();
+    if (mayWrap && !Empty() && width + width_ >= settings_.WrapColumn) FlushLinePair();
     source_.append(word).append(static_cast<std::size_t>(width - wordWidth), ' ');
     analysis_.append(analysis).append(static_cast<std::size_t>(width - analysisWidth), ' ');
     width_ += width;

@@ -19,7 +19,8 @@ public:
     LinePair(const AnnotateSettings& settings, platform::TextFile& listing) : settings_(settings), listing_(listing) {}
 
     // Appends a source piece and an analysis piece, writing the pair out
-    // first when the source piece would reach the wrap column. The piece's width
+    // first when the source piece would reach the wrap column (a pair that
+    // holds nothing yet is not written). The piece's width
     // is its length in bytes, or the width given.
     void AppendToLinePair(std::string_view source, std::string_view analysis);
     void AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth);
@@ -32,6 +33,9 @@ public:
     void FlushLinePair();
 
 private:
+    // Nothing appended since the last flush.
+    bool Empty() const { return source_.empty() && analysis_.empty(); }
+
     const AnnotateSettings& settings_;
     platform::TextFile& listing_;
     std::string source_;

@@ -30,6 +30,15 @@ dict::Configuration FindAndReadConfiguration(const RunSettings& settings, platfo
     return config;
 }
 
+// The help or the version, written on standard output; a write that fails
+// there (a full disk, /dev/full) is a write error, as for a listing.
+void ShowOnStandardOutput(const platform::Console& console, void (*show)(platform::Console&)) {
+    platform::Console out = console.OnStandardOutput();
+    show(out);
+    out.Flush();
+    if (out.WriteFailed()) platform::IoErrorStop(platform::WriteError, "writing \"\"", true);
+}
+
 // The run with the services that record the files it uses. The DOS face
 // shows its banner first, whatever follows; the UTF-8 face shows none before
 // the help and the version on standard output, and neither face one when
@@ -45,17 +54,12 @@ int RunWithFiles(platform::Console& console, const std::vector<std::string>& arg
     const bool ownOutput = settings.HelpOnStandardOutput || settings.VersionRequested;
     if (!settings.Quiet && (console.IsDosFace() || !ownOutput)) console.WriteLine(kBanner);
     if (settings.HelpRequested) {
-        if (settings.HelpOnStandardOutput) {
-            platform::Console out = console.OnStandardOutput();
-            ShowHelp(out);
-        } else {
-            ShowHelp(console);
-        }
+        if (settings.HelpOnStandardOutput) ShowOnStandardOutput(console, ShowHelp);
+        else ShowHelp(console);
         return 0;
     }
     if (settings.VersionRequested) {
-        platform::Console out = console.OnStandardOutput();
-        ShowVersion(out);
+        ShowOnStandardOutput(console, ShowVersion);
         return 0;
     }
     if (settings.ConsoleInput) ShowConsoleInputMessage(console);

@@ -38,12 +38,14 @@ void ShowLengthWarning(platform::Console& console, platform::Msg lead, std::stri
 
 // An entry line: the root part up to the first blank or tab (with its usage
 // mark), then the translation without indentation, end comment and trailing
-// blanks. In a line read as UTF-8 the root is stored in the x-spelling.
-// Over-long parts (counted in characters of UTF-8 text, as stored) are
-// reported, then cut by the entry's fields.
+// blanks. A line without a blank or tab is a root without a translation
+// (never an empty root). In a line read as UTF-8 the root is stored in the
+// x-spelling. Over-long parts (counted in characters of UTF-8 text, as
+// stored) are reported, then cut by the entry's fields; a missing
+// translation is reported too.
 RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
     int p = FirstPosOfAny(util::kBlankAndTab, line);
-    std::string_view rootPart = p > 0 ? line.substr(0, static_cast<std::size_t>(p - 1)) : std::string_view{};
+    std::string_view rootPart = p > 0 ? line.substr(0, static_cast<std::size_t>(p - 1)) : line;
     util::Text spelled(rootPart);
     if (util::IsUtf8Text(line)) util::ToXSpelling(spelled);
     if (util::TextWidth(spelled) > util::RootText::Capacity)
@@ -57,11 +59,16 @@ RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
         usage = RootAlone | RootWithAffixes;
         root.remove_suffix(1);
     }
-    std::string_view translation = util::DropLeadingBlanksAndTabs(line.substr(static_cast<std::size_t>(p)));
+    std::string_view translation = p > 0 ? line.substr(static_cast<std::size_t>(p)) : std::string_view{};
+    translation = util::DropLeadingBlanksAndTabs(translation);
     translation = translation.substr(0, translation.find('#'));
     translation = util::DropTrailingBlanksAndTabs(translation);
     if (util::TextWidth(translation) > util::TranslationText::Capacity)
         ShowLengthWarning(console, platform::Msg::TranslationLonger, rootPart, util::TranslationText::Capacity);
+    if (translation.empty())
+        platform::ShowWarning(console, {{console.Text(platform::Msg::RootLonger)}, {rootPart, true},
+                                        {console.Text(platform::Msg::WithoutTranslation)}},
+                              -1, {});
     return RootEntry{util::RootText(root), util::TranslationText(translation), usage};
 }
 

@@ -110,7 +110,9 @@ void Console::Track(std::string_view text) {
 }
 
 void Console::Flush() {
-    WriteAll(fd_.Get(), pending_);  // a console that cannot be written to loses the text
+    // A console that cannot be written to loses the text; standard output
+    // used as one (--help, --version) reports it.
+    if (!WriteAll(fd_.Get(), pending_)) writeFailed_ = true;
     pending_.clear();
 }
 

@@ -90,6 +90,8 @@ public:
     bool IsTerminal() const { return terminal_; }
 
     void Flush();
+    // True when a flush could not write all of its text.
+    bool WriteFailed() const { return writeFailed_; }
 
 private:
     void Track(std::string_view text);
@@ -103,6 +105,7 @@ private:
     int column_ = 0;
     int rowLength_ = 0;
     std::string pending_;
+    bool writeFailed_ = false;
 };
 
 // Whether a locale name names the CP866 character set: its part after "."

@@ -51,6 +51,8 @@ constexpr auto kOldSuffixFormat =
 constexpr auto kTooManyAffixes = Message(Msg::TooManyAffixes, "Слишком много аффиксов", "Too many affixes");
 constexpr auto kRootLonger = Message(Msg::RootLonger, "Корень \"", "Root \"");
 constexpr auto kTranslationLonger = Message(Msg::TranslationLonger, "Перевод корня \"", "The translation of root \"");
+constexpr auto kWithoutTranslation =
+    Message(Msg::WithoutTranslation, "\" без перевода", "\" has no translation");
 constexpr auto kLongerThan = Message(Msg::LongerThan, "\" длиннее  ", "\" is longer than ");
 constexpr auto kCharacters = Message(Msg::Characters, " символов!", " characters!");
 constexpr auto kOrderBrokenIn =
@@ -190,7 +192,7 @@ constexpr std::array kTable = {
     RowOf(kCannotOpen),     RowOf(kQuote),          RowOf(kTooManyNames),    RowOf(kUnknownSwitch),
     RowOf(kJoinConfigName), RowOf(kConsoleInput),   RowOf(kDictionarySizes), RowOf(kUnknownMode),    RowOf(kRulesSearchUsed),
     RowOf(kProgress),       RowOf(kOldSuffixFormat), RowOf(kTooManyAffixes), RowOf(kRootLonger),
-    RowOf(kTranslationLonger), RowOf(kLongerThan),  RowOf(kCharacters),      RowOf(kOrderBrokenIn),
+    RowOf(kTranslationLonger), RowOf(kWithoutTranslation), RowOf(kLongerThan),  RowOf(kCharacters),      RowOf(kOrderBrokenIn),
     RowOf(kBrokenAfterWord), RowOf(kSomeNotFound),  RowOf(kDictionaryTooLong), RowOf(kUnknownCapacity),
     RowOf(kDefaultCapacityUsed), RowOf(kRootsTail), RowOf(kSortedOnLoad), RowOf(kHelp),
     RowOf(kUnixHelp), RowOf(kCannotOpenFile), RowOf(kCannotCreateFile), RowOf(kSingleQuote),

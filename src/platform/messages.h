@@ -35,6 +35,7 @@ enum class Msg : std::uint8_t {
     TooManyAffixes,
     RootLonger,         // + ROOT + LongerThan + N + Characters
     TranslationLonger,  // + ROOT + LongerThan + N + Characters
+    WithoutTranslation, // after RootLonger + ROOT
     LongerThan,
     Characters,
     OrderBrokenIn,      // + DICTIONARY + BrokenAfterWord + WORD + SomeNotFound

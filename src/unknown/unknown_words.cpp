@@ -3,6 +3,8 @@
 // the overflow marker of a full list, and the list file.
 #include "unknown/unknown_words.h"
 
+#include <string>
+
 #include "platform/text_file.h"
 #include "util/cp866.h"
 #include "util/sorted_search.h"
@@ -36,7 +38,14 @@ void WriteUnknownWords(const UnknownWordList& list, platform::FileUtilities& fil
     platform::TextFile file;
     files.CreateReplacement(file, ListFileName, false);
     file.SetLineEnd(lineEnd);
-    for (const util::RootText& entry : list.Entries()) file.WriteLine(entry);
+    // The marker in the list's own encoding: CP866 in a CR LF list, UTF-8 in
+    // an LF one (no word is ever written like it).
+    std::string utf8Marker;
+    util::Cp866ToUtf8(kOverflowMarker.View(), utf8Marker);
+    for (const util::RootText& entry : list.Entries()) {
+        const bool marker = lineEnd == platform::LineEnd::Lf && entry.View() == kOverflowMarker.View();
+        file.WriteLine(marker ? std::string_view(utf8Marker) : entry.View());
+    }
     file.Close();
 }
 

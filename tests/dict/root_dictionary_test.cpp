@@ -28,6 +28,13 @@ constexpr auto kLonger32 = Cp866("\" длиннее  32 символов!");
 constexpr auto kOrderBroken = Cp866("Алфавитный порядок в словаре ");
 constexpr auto kAfterWord = Cp866(" нарушен после слова \"");
 constexpr auto kNotFound = Cp866("\"\r\nНекоторые слова не будут найдены!");
+constexpr auto kRootQuote = Cp866("Корень \"");
+constexpr auto kWithoutTranslation = Cp866("\" без перевода");
+
+// The warning about a root without a translation.
+std::string NoTranslation(const std::string& root) {
+    return WarningLine(std::string(kRootQuote.View()) + root + std::string(kWithoutTranslation.View()));
+}
 constexpr auto kTooLong = Cp866("Слишком длинный словарь");
 constexpr auto kCannotOpen = Cp866("Не открыть файл \"");
 
@@ -116,14 +123,14 @@ TEST_F(RootDictionaryTest, EntryLines) {
         {"hund dog\r\n", {{"hund", "dog", 1}}, ""},
         {"kaj.\tand\r\n", {{"kaj", "and", 2}}, ""},
         {"tag:  day # noun\r\n", {{"tag", "day", 3}}, ""},
-        {"hund\r\n", {{"", "hund", 1}}, ""},                        // no blank: empty root
-        {"hund#dog\r\n", {{"", "hund", 1}}, ""},                    // ... and its end comment goes
+        {"hund\r\n", {{"hund", "", 1}}, NoTranslation("hund")},        // no blank: no translation, said
+        {"hund#dog\r\n", {{"hund#dog", "", 1}}, NoTranslation("hund#dog")},  // the whole line is the root
         {": x\r\n", {{"", "x", 3}}, ""},
         {"  hund dog\r\n", {{"hund", "dog", 1}}, ""},               // indentation
         {"\r\n \t \r\n\t\thund dog", {{"hund", "dog", 1}}, ""},     // blank lines, no final line end
         {"  # hund dog\r\n#kato cat\r\n", {}, ""},                  // comments
         {"hund\t  big dog \t# a pet  \r\n", {{"hund", "big dog", 1}}, ""},
-        {"hund #dog\r\n", {{"hund", "", 1}}, ""},
+        {"hund #dog\r\n", {{"hund", "", 1}}, NoTranslation("hund")},
         {"hund dog # a # b\r\n", {{"hund", "dog", 1}}, ""},        // the first "#" starts the comment
         {"ho#me house\r\n", {{"ho#me", "house", 1}}, ""},           // "#" in the root stays
         {"Hund. Dog\r\n", {{"Hund", "Dog", 2}}, ""},                // case kept
@@ -133,7 +140,8 @@ TEST_F(RootDictionaryTest, EntryLines) {
         {a16 + ". x\r\n", {{a16, "x", 2}}, RootWarning(a16 + ".")},  // mark counted, 16 letters kept
         {"hund " + t33 + "\r\n", {{"hund", t33.substr(0, 32), 1}}, TranslationWarning("hund")},
         {a16 + "q: " + t33 + "\r\n", {{a16, t33.substr(0, 32), 3}}, RootWarning(a16 + "q:") + TranslationWarning(a16 + "q:")},
-        {t33 + "\r\n", {{"", t33.substr(0, 32), 1}}, TranslationWarning("")},
+        // A long line without a blank is a long root without a translation.
+        {t33 + "\r\n", {{t33.substr(0, 16), "", 1}}, RootWarning(t33) + NoTranslation(t33)},
     };
     ExpectLoads(cases);
 }
@@ -176,7 +184,7 @@ TEST_F(RootDictionaryTest, OrderWarning) {
         {"tag x\r\ntag. y\r\n", ""},          // usage 1 before 2
         {"tag. y\r\ntag x\r\n", "tag"},
         {"tag: x\r\ntag y\r\n", ""},          // 3 and 1 are equal
-        {"a x\r\nhund\r\n", "a"},             // an empty root sorts first
+        {"a x\r\n: x\r\n", "a"},              // an empty root (a mark alone) sorts first
         {"b x\r\na x\r\nd x\r\nc x\r\n", "b"},  // two places: one warning, naming the first
     };
     for (const OrderCase& c : cases) {
