@@ -32,7 +32,12 @@ bool IsEnding(MorphemeKind kind) {
 }  // namespace
 
 GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, TraceSink* trace)
-    : lookup_(lookup), grammar_(grammar), trace_(trace) {}
+    : lookup_(lookup), grammar_(grammar), trace_(trace) {
+    for (std::size_t index = 0; index < grammar_.Affixes.size(); ++index)
+        affixesByLetter_[static_cast<unsigned char>(grammar_.Affixes[index].Text[0])].push_back(
+            static_cast<std::uint16_t>(index));
+    affixesHere_.reserve(grammar_.Affixes.size());
+}
 
 Reading GrammarAnalyser::Analyse(const util::Text& word) {
     if (trace_ != nullptr) trace_->WriteLine(word);
@@ -106,6 +111,7 @@ void GrammarAnalyser::Search(std::string_view word) {
         cells_[static_cast<std::size_t>(position)].fill(Cell{});
     At(0, WordPoint::Start).Reached = true;
     rootsPosition_ = -1;
+    affixesPosition_ = -1;
     for (int position = 0; position < end; ++position) {
         for (int point = 0; point < WordPointCount; ++point) {
             if (!At(position, static_cast<WordPoint>(point)).Reached) continue;
@@ -123,8 +129,9 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
         if (step.Kind == MorphemeKind::Link && grammar_.LinkingVowels.View().find(rest.front()) != std::string_view::npos)
             StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, step);
     }
-    for (const GrammarAffix& affix : grammar_.Affixes) {
-        if (rest.front() != affix.Text[0] || !rest.starts_with(affix.Text.View())) continue;
+    FindAffixesAt(word, position);
+    for (const std::uint16_t index : affixesHere_) {
+        const GrammarAffix& affix = grammar_.Affixes[index];
         for (const ShapeStep& step : steps) {
             if (step.Kind != affix.Kind) continue;
             StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Cost, step);
@@ -190,6 +197,17 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
     }
     if (cell.Reached && !(cost < cell.Cost)) return;
     cell = {true, cost, static_cast<std::uint8_t>(position), point, kind, usage};
+}
+
+// The affixes that begin with the position's letter, in the grammar's order,
+// and of them those that the rest of the word begins with.
+void GrammarAnalyser::FindAffixesAt(std::string_view word, int position) {
+    if (affixesPosition_ == position) return;
+    affixesPosition_ = position;
+    affixesHere_.clear();
+    const std::string_view rest = word.substr(static_cast<std::size_t>(position));
+    for (const std::uint16_t index : affixesByLetter_[static_cast<unsigned char>(rest.front())])
+        if (rest.starts_with(grammar_.Affixes[index].Text.View())) affixesHere_.push_back(index);
 }
 
 void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {

@@ -91,6 +91,7 @@ private:
     void StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
                 std::uint8_t usage, std::int32_t affixCost, const ShapeStep& step);
     void FindRootsAt(std::string_view word, int position);
+    void FindAffixesAt(std::string_view word, int position);
     GrammarReading ReadingTo(int position, WordPoint point) const;
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);
 
@@ -107,6 +108,11 @@ private:
     std::array<std::array<Cell, WordPointCount>, util::Text::Capacity + 1> cells_{};
     RootLookup::RootsByLength rootsHere_{};  // by length, for the position searched
     int rootsPosition_ = -1;
+    // The grammar's affixes by their first byte (indexes in its order), and
+    // those that begin at the position searched.
+    std::array<std::vector<std::uint16_t>, 256> affixesByLetter_{};
+    std::vector<std::uint16_t> affixesHere_;
+    int affixesPosition_ = -1;
     // The ways into the word's end that completed a reading, kept while
     // OtherReadings searches.
     struct Ending {

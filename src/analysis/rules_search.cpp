@@ -46,6 +46,7 @@ std::optional<std::string_view> TryStripAffix(std::string_view word, const dict:
 RulesSearch::RulesSearch(const RootLookup& lookup, const dict::AffixTable& affixes, SearchOptions options)
     : lookup_(lookup),
       affixes_(affixes),
+      affixIndex_(affixes),
       plain_(options.Plain),
       trace_(options.Plain ? options.Trace : nullptr),
       traceLineLimit_(options.TraceLineLimit) {}
@@ -58,6 +59,7 @@ Reading RulesSearch::Search(std::string_view word, std::int16_t prefixLimit, std
     traceRoom_ = trace_ != nullptr ? trace_->Room() / 2 : 0;
     ForgetFailedStates();
     removed_.clear();
+    candidates_.clear();
     suffixesRemoved_ = 0;
     word = word.substr(0, util::Text::Capacity);
     word_ = word;
@@ -98,8 +100,14 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
     const SearchState state = StateOf(word, prefixLimit, suffixLimit, noSuffixYet, removed_.empty(), exactOnly);
     if (!tracing_ && failed_.contains(state)) return false;
 
-    for (int position = 1; position <= affixes_.Count(); ++position) {
-        const dict::AffixEntry& entry = affixes_.At(position);
+    // The affixes that may come off this word, in table order, stacked above
+    // those of the searches further out.
+    const std::size_t first = candidates_.size();
+    if (affixIndex_.Current()) affixIndex_.AppendCandidates(word, candidates_);
+    else for (std::int16_t position = 1; position <= affixes_.Count(); ++position) candidates_.push_back(position);
+    const std::size_t last = candidates_.size();
+    for (std::size_t candidate = first; candidate < last; ++candidate) {
+        const dict::AffixEntry& entry = affixes_.At(candidates_[candidate]);
         const std::optional<std::string_view> rest =
             TryStripAffix(word, entry, prefixLimit, suffixLimit, noSuffixYet);
         if (!rest || rest->empty()) continue;
@@ -120,10 +128,14 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
         }
         const bool found = tracing_ ? StripAffixes(*rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly)
                                     : StripFurther(*rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly);
-        if (found) return true;
+        if (found) {
+            candidates_.resize(first);
+            return true;
+        }
         removed_.pop_back();
         if (suffix) --suffixesRemoved_;
     }
+    candidates_.resize(first);
     if (!tracing_) failed_.insert(state);
     return false;
 }

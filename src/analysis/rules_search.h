@@ -37,6 +37,7 @@
 #include "analysis/reading.h"
 #include "analysis/root_lookup.h"
 #include "analysis/trace_sink.h"
+#include "dict/affix_index.h"
 #include "dict/affix_table.h"
 #include "util/short_string.h"
 
@@ -108,6 +109,7 @@ private:
 
     const RootLookup& lookup_;
     const dict::AffixTable& affixes_;
+    dict::AffixIndex affixIndex_;
     bool plain_;
     TraceSink* trace_;
     std::size_t traceLineLimit_;
@@ -122,6 +124,7 @@ private:
     std::unordered_set<std::string> cutWords_;
 
     std::vector<const dict::AffixEntry*> removed_;  // the current path, outermost first
+    std::vector<std::int16_t> candidates_;          // the affixes each search on the path tries, stacked
     std::size_t suffixesRemoved_ = 0;
     RootMatch found_;
     std::string_view stem_;  // the stem found as a root or compound
