@@ -157,7 +157,8 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
         for (const ShapeStep& step : grammar_.StepsFrom[static_cast<std::size_t>(point)]) {
             if (step.Kind != MorphemeKind::Root) continue;
             const bool fits = RootMeetsNeed(step.Need, root, alone, withAffixes);
-            if (!fits || (step.To == WordPoint::WholeRoot && position + length != end)) continue;
+            const bool endsTheWord = step.To == WordPoint::WholeRoot || step.To == WordPoint::BareStem;
+            if (!fits || (endsTheWord && position + length != end)) continue;
             const bool needsAffixes = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::Ordinary ||
                                       step.Need == RootNeed::Grammatical || step.Need == RootNeed::Direction ||
                                       step.Need == RootNeed::Kinship || step.Need == RootNeed::Quantity;

@@ -16,6 +16,9 @@ using K = MorphemeKind;
 using P = WordPoint;
 using N = RootNeed;
 
+// The extra morphemes of a shape taken only when there is no other reading.
+constexpr std::int8_t kLastResort = 100;
+
 // Read a row as: from this point, a morpheme of this kind (a root that meets
 // the need) leads to that point.
 constexpr std::array kShapeTable = {
@@ -33,6 +36,10 @@ constexpr std::array kShapeTable = {
     // post-morgaux); apud-a-j-n is read, not apud-ajn.
     ShapeStep{P::Start, K::Root, N::Alone, P::WholeRoot},
     ShapeStep{P::Prefixed, K::Root, N::PrefixedWord, P::WholeRoot},
+    // Prefixes and a root without an ending, as the first part of a word
+    // written with a hyphen (el-sxut of elsxut-ligilo, dis-ig): the last
+    // resort, taken only when the word has no other reading.
+    ShapeStep{P::Prefixed, K::Root, N::Ordinary, P::BareStem, kLastResort},
     // A grammatical word that takes j and n itself: kiu-j-n, mi-n, tie-n.
     ShapeStep{P::Start, K::Root, N::PluralAndAccusative, P::TakesPluralAndAccusative},
     ShapeStep{P::Start, K::Root, N::Accusative, P::TakesAccusative},
@@ -195,7 +202,7 @@ static_assert(std::all_of(kShapeTable.begin(), kShapeTable.end(),
                           }),
               "a point of the shape table lies beyond WordPointCount");
 
-constexpr std::array kAccepting = {P::WholeRoot, P::Nominal,    P::Adverbial,     P::Closed,
+constexpr std::array kAccepting = {P::WholeRoot, P::BareStem, P::Nominal,    P::Adverbial,     P::Closed,
                                    P::Plural,    P::Accusative, P::AccusativeWord};
 
 // The grammatical words that take the endings j and n without a vowel.
@@ -327,6 +334,8 @@ std::span<const ShapeStep> ShapeTable() { return kShapeTable; }
 std::int16_t AffixCostOfWeight(std::int16_t weight) {
     return static_cast<std::int16_t>(10 - std::clamp<std::int16_t>(weight, 0, 9));
 }
+
+bool BuildsNames(std::string_view root) { return root == "land" || root == "urb"; }
 
 bool IsPrefixKind(MorphemeKind kind) {
     return kind == K::Prefix || kind == K::InLawPrefix || kind == K::MemberPrefix;

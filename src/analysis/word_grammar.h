@@ -82,11 +82,12 @@ enum class WordPoint : std::uint8_t {
     GrammaticalMember,         // after a grammatical word as a first member: en- of en-ig~dosier-o
     DirectionStem,             // after a root of place that takes the direction: supr-
     DirectionAdverb,           // after its e: supr-e-
+    BareStem,                  // the word is prefixes and a root without an ending: el-sxut (of el-sxut-ligil-o)
     // A new point goes above this line: the count below is taken from the last one.
 };
 // The points there are, which size the tables kept per point. The shape
 // table is checked against it at compile time (word_grammar.cpp).
-inline constexpr int WordPointCount = static_cast<int>(WordPoint::DirectionAdverb) + 1;
+inline constexpr int WordPointCount = static_cast<int>(WordPoint::BareStem) + 1;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {
@@ -116,6 +117,12 @@ struct ShapeStep {
 
 // Every step the grammar allows; a reader checks this table against a grammar.
 std::span<const ShapeStep> ShapeTable();
+
+// Whether the root builds names of countries and towns as a compound's
+// second member (Rus~land-o, Akademi~urb-o): such a compound is read as a
+// name, where other compounds of a capitalised word inside a sentence are
+// not.
+bool BuildsNames(std::string_view root);
 
 // Whether the morpheme is a prefix of any kind (bo, a compound member's).
 bool IsPrefixKind(MorphemeKind kind);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/word_grammar.h"
 #include "annotate/progress.h"
 #include "annotate/shown_word.h"
 #include "annotate/tokenizer.h"
@@ -28,18 +29,38 @@ namespace {
 // The most of one line that is held at a time.
 constexpr std::size_t LineLimit = std::size_t{1} << 20;
 
+// Whether the reading is a compound that a name may be: one whose second
+// root builds names (Rus~land-o); false for a reading of one root.
+bool IsNameCompound(const analysis::Reading& reading) {
+    if (reading.Roots() != 2) return true;
+    for (const analysis::Morpheme& part : reading.Parts)
+        if (part.Kind == analysis::PartKind::Root && part.Share == analysis::StemShare::Second)
+            return analysis::BuildsNames(reading.TextOf(part));
+    return false;
+}
+
 // Shows one word (from `recent` when met before; in debug mode every word is
 // shown again, since the trace shows each analysis), counts it and hands it
 // to the view. A word of a line read byte by byte holds ASCII letters only,
 // so its bytes show the same in a UTF-8 line: the word alone is the key.
 void AnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t line, std::string_view word,
-                  bool utf8) {
-    const bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
+                  bool utf8, bool insideSentence) {
+    bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
     const ShownWord* shown = remembered ? recent.Find(word) : nullptr;
     ShownWord fresh;
     if (shown == nullptr) {
         fresh = ShowWord(run, word, utf8);
         shown = &fresh;
+    }
+    // A name inside a sentence that reads only as a compound (the one word
+    // that differs by its place is not kept apart: it is cheap to make).
+    ShownWord name;
+    if (run.namesNotCompounds && insideSentence && shown->Recognised && BeginsCapitalised(word) &&
+        !IsNameCompound(shown->Reading)) {
+        name = AsUnknown(*shown, word, run.settings.UnknownMark);
+        if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
+        remembered = false;
+        shown = &name;
     }
 
     RunStatistics& statistics = run.statistics;
@@ -59,9 +80,11 @@ void AnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t 
 // with the rest of a word too long to be held at once, already counted and
 // shown by its first piece; that rest is handed on as written, like a run of
 // separators, so that the word counts once. True when the piece ends with a
-// word (which goes on in the next piece when the line does).
+// word (which goes on in the next piece when the line does). `sentenceStart`
+// follows the text: a sentence begins at its start, after ". ! ?" and after
+// a line with no word.
 bool AnnotatePiece(RunContext& run, ShownWords& recent, View& view, std::int64_t line, std::string_view piece,
-                   bool wordGoesOn) {
+                   bool wordGoesOn, bool& sentenceStart) {
     const bool utf8 = util::IsUtf8Text(piece);
     bool endsWithWord = false;
     while (!piece.empty()) {
@@ -70,10 +93,12 @@ bool AnnotatePiece(RunContext& run, ShownWords& recent, View& view, std::int64_t
         platform::StopIfSignalled();  // Ctrl-C ends a long line between two words
         SplitNextToken(piece, separators, word, utf8);
         if (!separators.empty()) view.Separators(line, separators, PieceWidth(separators, utf8));
+        if (separators.find_first_of(".!?") != std::string_view::npos) sentenceStart = true;
         if (word.empty()) continue;
         if (wordGoesOn && separators.empty()) view.Separators(line, word, PieceWidth(word, utf8));
-        else AnnotateWord(run, recent, view, line, word, utf8);
+        else AnnotateWord(run, recent, view, line, word, utf8, !sentenceStart);
         wordGoesOn = false;
+        sentenceStart = false;
         endsWithWord = piece.empty();
     }
     return endsWithWord;
@@ -124,8 +149,10 @@ RunStatistics AnnotateText(RunContext& run) {
     std::string text;  // the line being read, or what is left of it to annotate
     bool firstRead = true;
     std::int64_t line = 0;
+    bool sentenceStart = true;
     while (!input.AtEnd()) {
         ++line;
+        const std::int64_t wordsBefore = run.statistics.Total;
         bool lineEnded = false;
         bool wordGoesOn = false;  // the last piece was cut inside a word
         do {
@@ -135,12 +162,13 @@ RunStatistics AnnotateText(RunContext& run) {
             progress.ProgressUpdate(input.BytesRead(), totalSize);
             if (run.trace != nullptr) run.trace->AllowForText(input.BytesRead());
             const std::size_t end = lineEnded ? text.size() : PieceEnd(text);
-            const bool endsWithWord =
-                AnnotatePiece(run, recent, *view, line, std::string_view(text).substr(0, end), wordGoesOn);
+            const bool endsWithWord = AnnotatePiece(run, recent, *view, line, std::string_view(text).substr(0, end),
+                                                    wordGoesOn, sentenceStart);
             wordGoesOn = !lineEnded && endsWithWord;
             text.erase(0, end);
             view->EndPiece(lineEnded);
         } while (!lineEnded);
+        if (run.statistics.Total == wordsBefore) sentenceStart = true;
     }
 
     progress.ProgressEnd();

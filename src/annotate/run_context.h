@@ -39,6 +39,10 @@ struct RunContext {
     // that show them; null in the rules' search.
     analysis::AlternativeReadings* alternatives = nullptr;
     PageLanguage pageLanguage = PageLanguage::English;
+    // The grammar mode: a capitalised word inside a sentence that reads only
+    // as a compound is a name the dictionaries lack, shown as unknown
+    // (Kornvalo, not horn~valley).
+    bool namesNotCompounds = false;
     RunStatistics statistics{};
     // How the input's lines end, found by AnnotateText: the listing, the
     // trace and the unknown-word file end theirs the same way.

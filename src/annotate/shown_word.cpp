@@ -50,4 +50,25 @@ ShownWord ShowWord(RunContext& run, std::string_view word, bool utf8) {
     return shown;
 }
 
+bool BeginsCapitalised(std::string_view word) {
+    if (word.empty()) return false;
+    if (word[0] >= 'A' && word[0] <= 'Z') return true;
+    // In UTF-8: C4 88 (Cx), C4 9C (Gx), C4 A4 (Hx), C4 B4 (Jx), C5 9C (Sx), C5 AC (Ux).
+    if (word.size() < 2) return false;
+    const auto lead = static_cast<unsigned char>(word[0]);
+    const auto next = static_cast<unsigned char>(word[1]);
+    return (lead == 0xC4 && (next == 0x88 || next == 0x9C || next == 0xA4 || next == 0xB4)) ||
+           (lead == 0xC5 && (next == 0x9C || next == 0xAC));
+}
+
+ShownWord AsUnknown(const ShownWord& shown, std::string_view word, const util::MarkText& mark) {
+    ShownWord unknown = shown;
+    unknown.Reading = {};
+    ListingForm listing = ListingFormOf(unknown.Reading, word, mark);
+    unknown.Recognised = false;
+    unknown.Analysis = std::move(listing.Text);
+    unknown.AnalysisWidth = static_cast<std::int64_t>(util::TextWidth(unknown.Analysis));
+    return unknown;
+}
+
 }  // namespace morvelin::annotate

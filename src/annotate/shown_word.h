@@ -55,4 +55,11 @@ private:
 // is unknown, shown whole and listed by its first characters.
 ShownWord ShowWord(RunContext& run, std::string_view word, bool utf8);
 
+// Whether the word begins with a capital letter (A to Z, or one of the six
+// accented capitals in UTF-8, or in the x-spelling Cx...).
+bool BeginsCapitalised(std::string_view word);
+
+// The shown word as an unknown one: the word with its mark, no reading.
+ShownWord AsUnknown(const ShownWord& shown, std::string_view word, const util::MarkText& mark);
+
 }  // namespace morvelin::annotate

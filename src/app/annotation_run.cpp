@@ -82,6 +82,7 @@ annotate::RunStatistics AnnotationRun::AnnotateAndShutDown() {
                              alternatives_,
                              dict::HasCyrillicGlosses(roots_) ? annotate::PageLanguage::Russian
                                                                : annotate::PageLanguage::English};
+    run.namesNotCompounds = alternatives_ != nullptr;  // the grammar mode
     const annotate::RunStatistics statistics = annotate::AnnotateText(run);
     if (settings_.DebugMode) trace_.Close();
     if (settings_.WriteUnknown) unknown::WriteUnknownWords(unknownWords_, files_, run.lineEnd);

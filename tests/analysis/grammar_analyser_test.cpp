@@ -140,6 +140,10 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"sinteno", "[oneself-n~hold]-o", ""},
         // A root usable alone stands bare after a prefix.
         {"malantaux", "mal-[before]", "mal-[before]"},
+        // So does a root usable with affixes, when nothing else reads the
+        // word: the first part of a word written with a hyphen (malkat-...).
+        {"malkat", "mal-[cat]", "mal-[cat]"},
+        {"rekat", "re-[cat]", "re-[cat]"},
         // Compounds, with and without the linking vowel, and their suffixes.
         {"vaporsxipo", "[steam~ship]-o", "[steam~ship]-o"},
         {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
@@ -200,7 +204,6 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"kataoj", "[cat]-a-o-j"},       // two endings
         {"katatita", "[cat]-at-it-a"},   // two participles
         {"katatetita", "[cat]-at-et-it-a"},  // ... also with a suffix between that makes no verb
-        {"malkat", "mal-[cat]"},         // a root that takes affixes needs an ending
         {"mij", "[I]-j"},                // mi takes n, not j
         {"tiej", "[there]-j"},           // nor does tie
         {"olkato", "[than~cat]-o"},      // a root that stands alone only is no compound member

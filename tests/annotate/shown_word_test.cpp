@@ -55,3 +55,15 @@ TEST(ShownWordsTest, EmptiesItselfWhenItsTextsReachTheByteBound) {
     EXPECT_EQ(recent.Find(first), nullptr);
     EXPECT_NE(recent.Find("one more" + wide.substr(8)), nullptr);
 }
+
+// A capital letter in ASCII or one of the six accented ones in UTF-8.
+TEST(ShownWordTest, BeginsCapitalised) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Kornvalo", true}, {"kornvalo", false}, {"Zorgo", true},  {"\xC4\x88" "efo", true},  // Ĉefo
+        {"\xC4\x89" "efo", false},  // ĉefo
+        {"\xC5\xAC" "krainio", true}, {"\xC5\x9C" "ipo", true}, {"\xC4\x9C" "i", true}, {"\xC4\xA4" "oro", true},
+        {"\xC4\xB4" "urnalo", true},  {"\xC3\x89" "migri", false},  // É is no Esperanto letter
+        {"", false}, {"1a", false},
+    };
+    for (const auto& [word, capital] : cases) EXPECT_EQ(BeginsCapitalised(word), capital) << word;
+}

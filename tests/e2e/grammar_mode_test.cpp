@@ -42,7 +42,9 @@ TEST(GrammarModeTest, ShippedDataReadingsInBothModes) {
         {"relegi", "re-[read]-i", "[rail]-eg-i"},
         {"forkanti", "for-[sing]-i", "[fork]-ant-i"},
         {"domn", "domn", "[house]-n"},
-        {"malhund", "malhund", "mal-[dog]"},
+        {"malhund", "mal-[dog]", "mal-[dog]"},  // only the bare stem reads it
+        {"indikatas", "[indicate, point out]-at-as", "[indicate, point out]-at-as"},
+        {"apudajn", "[beside, next to]-a-j-n", "[beside, next to]-a-j-n"},
         {"katoaj", "katoaj", "[cat]-o-a-j"},
         {"kiujn", "[who, which]-j-n", "[who, which]-j-n"},
         {"tien", "[there]-n", "[there]-n"},
@@ -92,6 +94,28 @@ TEST(GrammarModeTest, UnknownModeIsWarnedAbout) {
                   std::string::npos)
             << known;
     }
+}
+
+// A capitalised word inside a sentence that reads only as a compound of
+// roots that build no name is a name the dictionary lacks: unknown. At the
+// start of a sentence (the text's, after . ! ? or a line without a word),
+// in lower case, or in the rules' search it is read as before.
+TEST(GrammarModeTest, NamesInsideASentenceAreNoCompounds) {
+    ScratchDir dir;
+    CopyShippedData(dir);
+    dir.Write("names.txt", CrLf({"Ni vizitis Slavonion kaj Ruslandon. Slavonio estas bela, slavonio ankaux.", "",
+                                  "Slavonio", "Kaj Slavonio? Slavonio!"}));
+    dir.Write("mode.ini", "analizo=gramatiko\r\n");
+    RunResult r = RunMorvelin(dir.Path(), {"/1/a/p/m#", "/imode.ini", "names.txt", "out.txt"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(dir.Read("out.txt"),
+              CrLf({"[we] [visit]-is Slavonion# [and] [Russian~country, land]-o-n. [Slav~one, people]-o [be]-as "
+                    "[beautiful]-a, [Slav~one, people]-o [also, too].",
+                    "", "[Slav~one, people]-o", "[and] Slavonio#? [Slav~one, people]-o!"}));
+    dir.Write("mode.ini", "analizo=reguloj\r\n");
+    r = RunMorvelin(dir.Path(), {"/1/a/p/m#", "/imode.ini", "names.txt", "out.txt"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(dir.Read("out.txt").find('#'), std::string::npos) << dir.Read("out.txt");
 }
 
 TEST(GrammarModeTest, EveryWordOfTheSamplesIsExplained) {
