@@ -7,6 +7,7 @@
 #include "analysis/grammar_analyser.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "dict/root_dictionary.h"
@@ -33,6 +34,16 @@ bool IsEnding(MorphemeKind kind) {
 
 GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, TraceSink* trace)
     : lookup_(lookup), grammar_(grammar), trace_(trace) {
+    // The steps from each point by the kind of morpheme they take, each list
+    // in the order of the point's steps.
+    std::size_t kinds = 0;
+    for (const std::vector<ShapeStep>& steps : grammar_.StepsFrom)
+        for (const ShapeStep& step : steps) kinds = std::max(kinds, static_cast<std::size_t>(step.Kind) + 1);
+    for (std::size_t point = 0; point < stepsByKind_.size(); ++point) {
+        stepsByKind_[point].resize(kinds);
+        for (const ShapeStep& step : grammar_.StepsFrom[point])
+            stepsByKind_[point][static_cast<std::size_t>(step.Kind)].push_back(&step);
+    }
     for (std::size_t index = 0; index < grammar_.Affixes.size(); ++index)
         affixesByLetter_[static_cast<unsigned char>(grammar_.Affixes[index].Text[0])].push_back(
             static_cast<std::uint16_t>(index));
@@ -56,7 +67,7 @@ GrammarReading GrammarAnalyser::Read(std::string_view word) {
     int best = -1;
     for (int point = 0; point < WordPointCount; ++point) {
         const Cell& cell = At(end, static_cast<WordPoint>(point));
-        if (!cell.Reached || !IsAccepting(static_cast<WordPoint>(point))) continue;
+        if (!Reached(end, static_cast<WordPoint>(point)) || !IsAccepting(static_cast<WordPoint>(point))) continue;
         if (best < 0 || cell.Cost < At(end, static_cast<WordPoint>(best)).Cost) best = point;
     }
     if (best < 0 || end == 0) return {};
@@ -107,35 +118,31 @@ std::vector<Reading> GrammarAnalyser::OtherReadings(const util::Text& word, std:
 // and the roots that begin at the position.
 void GrammarAnalyser::Search(std::string_view word) {
     const int end = static_cast<int>(word.size());
-    for (int position = 0; position <= end; ++position)
-        cells_[static_cast<std::size_t>(position)].fill(Cell{});
-    At(0, WordPoint::Start).Reached = true;
+    std::fill_n(reached_.begin(), end + 1, 0);
+    At(0, WordPoint::Start) = Cell{};
+    reached_[0] = 1u << static_cast<unsigned>(WordPoint::Start);
     rootsPosition_ = -1;
     affixesPosition_ = -1;
     for (int position = 0; position < end; ++position) {
-        for (int point = 0; point < WordPointCount; ++point) {
-            if (!At(position, static_cast<WordPoint>(point)).Reached) continue;
-            StepAffixes(word, position, static_cast<WordPoint>(point));
-            if (grammar_.TakesRoot[static_cast<std::size_t>(point)])
-                StepRoots(word, position, static_cast<WordPoint>(point));
+        // Every step takes at least one letter: the points reached here are final.
+        for (PointSet points = reached_[static_cast<std::size_t>(position)]; points != 0; points &= points - 1) {
+            const auto point = static_cast<WordPoint>(std::countr_zero(points));
+            StepAffixes(word, position, point);
+            if (grammar_.TakesRoot[static_cast<std::size_t>(point)]) StepRoots(word, position, point);
         }
     }
 }
 
 void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint point) {
-    const std::vector<ShapeStep>& steps = grammar_.StepsFrom[static_cast<std::size_t>(point)];
     const std::string_view rest = word.substr(static_cast<std::size_t>(position));
-    for (const ShapeStep& step : steps) {
-        if (step.Kind == MorphemeKind::Link && grammar_.LinkingVowels.View().find(rest.front()) != std::string_view::npos)
-            StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, step);
-    }
+    if (grammar_.LinkingVowels.View().find(rest.front()) != std::string_view::npos)
+        for (const ShapeStep* step : StepsOf(point, MorphemeKind::Link))
+            StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, *step);
     FindAffixesAt(word, position);
     for (const std::uint16_t index : affixesHere_) {
         const GrammarAffix& affix = grammar_.Affixes[index];
-        for (const ShapeStep& step : steps) {
-            if (step.Kind != affix.Kind) continue;
-            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Cost, step);
-        }
+        for (const ShapeStep* step : StepsOf(point, affix.Kind))
+            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Cost, *step);
     }
 }
 
@@ -154,8 +161,8 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
         const bool withAffixes = (usage & dict::RootWithAffixes) != 0;
         if (!alone && !withAffixes) continue;
         const std::string_view root = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
-        for (const ShapeStep& step : grammar_.StepsFrom[static_cast<std::size_t>(point)]) {
-            if (step.Kind != MorphemeKind::Root) continue;
+        for (const ShapeStep* const rootStep : StepsOf(point, MorphemeKind::Root)) {
+            const ShapeStep& step = *rootStep;
             const bool fits = RootMeetsNeed(step.Need, root, alone, withAffixes);
             const bool endsTheWord = step.To == WordPoint::WholeRoot || step.To == WordPoint::BareStem;
             if (!fits || (endsTheWord && position + length != end)) continue;
@@ -196,8 +203,11 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
         considered.Cost = cost;
         TraceReading('?', word, considered);
     }
-    if (cell.Reached && !(cost < cell.Cost)) return;
-    cell = {true, cost, static_cast<std::uint8_t>(position), point, kind, usage};
+    PointSet& reachedNext = reached_[static_cast<std::size_t>(next)];
+    const PointSet bit = PointSet{1} << static_cast<unsigned>(to);
+    if ((reachedNext & bit) != 0 && !(cost < cell.Cost)) return;
+    reachedNext |= bit;
+    cell = {cost, static_cast<std::uint8_t>(position), point, kind, usage};
 }
 
 // The affixes that begin with the position's letter, in the grammar's order,

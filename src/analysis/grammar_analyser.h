@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "analysis/analyser.h"
@@ -77,7 +78,6 @@ public:
 private:
     // The best way found to one point at one position, and the step it came by.
     struct Cell {
-        bool Reached = false;
         ReadingCost Cost;
         std::uint8_t FromPosition = 0;
         WordPoint FromPoint = WordPoint::Start;
@@ -95,6 +95,19 @@ private:
     GrammarReading ReadingTo(int position, WordPoint point) const;
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);
 
+    // The points reached at a position, a bit for each.
+    using PointSet = std::uint32_t;
+    static_assert(WordPointCount <= 32, "a point set holds every point");
+    bool Reached(int position, WordPoint point) const {
+        return (reached_[static_cast<std::size_t>(position)] & (PointSet{1} << static_cast<unsigned>(point))) != 0;
+    }
+    // The steps from the point that take a morpheme of the kind, in order.
+    std::span<const ShapeStep* const> StepsOf(WordPoint point, MorphemeKind kind) const {
+        const auto& byKind = stepsByKind_[static_cast<std::size_t>(point)];
+        const auto k = static_cast<std::size_t>(kind);
+        return k < byKind.size() ? std::span<const ShapeStep* const>(byKind[k]) : std::span<const ShapeStep* const>();
+    }
+
     Cell& At(int position, WordPoint point) {
         return cells_[static_cast<std::size_t>(position)][static_cast<std::size_t>(point)];
     }
@@ -105,7 +118,9 @@ private:
     const RootLookup& lookup_;
     const WordGrammar& grammar_;
     TraceSink* trace_;
-    std::array<std::array<Cell, WordPointCount>, util::Text::Capacity + 1> cells_{};
+    std::array<std::array<Cell, WordPointCount>, util::Text::Capacity + 1> cells_{};  // valid where reached
+    std::array<PointSet, util::Text::Capacity + 1> reached_{};
+    std::array<std::vector<std::vector<const ShapeStep*>>, WordPointCount> stepsByKind_{};
     RootLookup::RootsByLength rootsHere_{};  // by length, for the position searched
     int rootsPosition_ = -1;
     // The grammar's affixes by their first byte (indexes in its order), and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace morvelin::dict {
 
@@ -29,10 +30,20 @@ RootIndex::RootIndex(const RootDictionary& dictionary, bool build) : dictionary_
     if (build) Build();
 }
 
-std::size_t RootIndex::HashText(std::string_view text) {
-    std::uint64_t hash = 0xCBF29CE484222325u;  // FNV-1a
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
+// Texts of up to 16 bytes (nearly every lookup) are read as two words.
+std::uint64_t RootIndex::HashText(std::string_view text) {
+    std::uint64_t hash = 0;
+    if (text.size() <= 16) {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::memcpy(&low, text.data(), std::min<std::size_t>(text.size(), 8));
+        if (text.size() > 8) std::memcpy(&high, text.data() + 8, text.size() - 8);
+        hash = (low * 0x9E3779B97F4A7C15u) ^ ((high + text.size()) * 0xC2B2AE3D27D4EB4Fu);
+    } else {
+        hash = 0xCBF29CE484222325u;  // FNV-1a
+        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+    }
+    return hash ^ (hash >> 31);
 }
 
 // The table's roots in byte order make the trie in one pass: a root adds a
@@ -134,9 +145,10 @@ void RootIndex::AddRoots(int first, int last, Node node) {
 }
 
 void RootIndex::IndexText(std::string_view text, std::uint32_t record) {
-    std::size_t slot = HashText(text) & textMask_;
+    const std::uint64_t hash = HashText(text);
+    std::size_t slot = static_cast<std::size_t>(hash) & textMask_;
     while (texts_[slot] != 0) slot = (slot + 1) & textMask_;
-    texts_[slot] = record;
+    texts_[slot] = (hash & kTagMask) | record;
 }
 
 const RootEntry* RootIndex::FindExact(std::string_view text, std::uint8_t usage) const {
@@ -152,10 +164,14 @@ const RootEntry* RootIndex::FindExact(std::string_view text, std::uint8_t usage)
         const RootEntry& entry = dictionary_.At(at);
         return CompareRootEntries(entry, key) == 0 ? &entry : nullptr;
     }
-    for (std::size_t slot = HashText(text) & textMask_;; slot = (slot + 1) & textMask_) {
-        const std::uint32_t record = texts_[slot];
-        if (record == 0) return nullptr;
-        const RootRecord& found = roots_[record - 1];
+    // The slot's upper half, the hash's, tells most other texts apart
+    // without reading their record.
+    const std::uint64_t hash = HashText(text);
+    for (std::size_t slot = static_cast<std::size_t>(hash) & textMask_;; slot = (slot + 1) & textMask_) {
+        const std::uint64_t held = texts_[slot];
+        if (held == 0) return nullptr;
+        if ((held & kTagMask) != (hash & kTagMask)) continue;
+        const RootRecord& found = roots_[(held & ~kTagMask) - 1];
         if (found.Head->Root == text) return found.Exact[usage - 1];
     }
 }

@@ -82,7 +82,8 @@ private:
     std::size_t EdgeSlot(std::uint32_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B1u) >> edgeShift_) & edgeMask_;
     }
-    static std::size_t HashText(std::string_view text);
+    static std::uint64_t HashText(std::string_view text);
+    static constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000u;
 
     void Build();
     Node AddChild(Node node, unsigned char byte);
@@ -100,7 +101,9 @@ private:
     std::size_t edgeCount_ = 0;
 
     std::vector<RootRecord> roots_;     // in table order
-    std::vector<std::uint32_t> texts_;  // open addressing over roots_: 1 + index, 0 empty
+    // Open addressing over roots_: the upper half of the text's hash, and
+    // 1 + the record's index; 0 when empty.
+    std::vector<std::uint64_t> texts_;
     std::size_t textMask_ = 0;
 };
 
