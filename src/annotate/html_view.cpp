@@ -11,9 +11,6 @@ namespace morvelin::annotate {
 
 namespace {
 
-constexpr std::size_t BlockWords = 65536;
-constexpr std::size_t BlockBytes = 8 << 20;
-
 // Each word an inline block of two rows; a morpheme's gloss appears below it
 // on hover and on focus. The blocks wrap with the width of the window, a
 // long word inside its own block. Printed, the glosses stay hidden and no
@@ -31,12 +28,12 @@ main p{margin:0 0 1.4em}
 .unknown .an{color:#b3261e}
 .m{position:relative;cursor:help;border-radius:.15em}
 .m:focus{outline:2px solid #1a5fb4;outline-offset:1px}
-.root{font-weight:600}
-.m:hover::after,.m:focus::after{content:attr(data-gloss);position:absolute;left:0;top:100%;z-index:2;background:#fffbe6;color:#1a1a1a;border:1px solid #a59f7a;border-radius:.2em;padding:.15em .35em;font-size:.85rem;font-weight:400;white-space:nowrap}
+.r{font-weight:600}
+.m:hover::after,.m:focus::after{position:absolute;left:0;top:100%;z-index:2;background:#fffbe6;color:#1a1a1a;border:1px solid #a59f7a;border-radius:.2em;padding:.15em .35em;font-size:.85rem;font-weight:400;white-space:nowrap}
 footer{border-top:1px solid #ccd;margin-top:2em;padding-top:.6em;font-size:.9em}
 footer table{border-collapse:collapse}
 footer td{padding:.1em .8em .1em 0}
-@media print{body{max-width:none;padding:0}.w{background:none;break-inside:avoid}.m:hover::after,.m:focus::after{display:none}.unknown .src{text-decoration:underline}}
+@media print{body{max-width:none;padding:0}.w{background:none;break-inside:avoid}.m:hover::after,.m:focus::after{display:none!important}.unknown .src{text-decoration:underline}}
 )";
 
 struct PageWords {
@@ -59,33 +56,66 @@ constexpr PageWords kEnglish = {
 
 const PageWords& WordsOf(PageLanguage language) { return language == PageLanguage::Russian ? kRussian : kEnglish; }
 
-// One morpheme as a focusable piece whose gloss shows on hover and focus.
-void AppendMorpheme(std::string& out, const analysis::Reading& reading, const analysis::Morpheme& part) {
-    const std::string_view text = reading.TextOf(part);
-    const bool root = part.Kind == analysis::PartKind::Root;
+// A CSS string: quotes and backslashes escaped, and every character that
+// could end the style element or the string written as a code point.
+void AppendCssString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string utf8;
+    AppendUtf8(utf8, text);
+    out += '"';
+    for (char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || c == '<' || c == '>' || c == '&' || byte == 0x7F) {
+            out += '\\';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+// The gloss shown for a morpheme: "root: translation" for a root, the
+// description for an affix.
+int HtmlView::GlossClass(const analysis::Reading& reading, const analysis::Morpheme& part) {
     std::string gloss;
-    if (root) {
-        AppendHtml(gloss, text);
+    if (part.Kind == analysis::PartKind::Root) {
+        gloss = reading.TextOf(part);
         gloss += ": ";
     }
-    AppendHtml(gloss, part.Gloss);
-    out += root ? "<span class=\"m root\" tabindex=\"0\"" : "<span class=\"m\" tabindex=\"0\"";
-    if (!gloss.empty()) {
-        out += " title=\"";
-        out += gloss;
-        out += "\" data-gloss=\"";
-        out += gloss;
-        out += '"';
+    gloss += part.Gloss;
+    if (part.Gloss.empty()) return -1;
+    const auto [place, added] = glossClasses_.try_emplace(gloss, static_cast<int>(glosses_.size()));
+    if (added) glosses_.push_back(gloss);
+    return place->second;
+}
+
+// One morpheme as a focusable piece of the classes m (and r for a root) and
+// gN, N naming its gloss in the style sheet at the end of the page.
+void HtmlView::AppendMorpheme(std::string& out, const analysis::Reading& reading, const analysis::Morpheme& part) {
+    const bool root = part.Kind == analysis::PartKind::Root;
+    const int gloss = GlossClass(reading, part);
+    out += root ? "<span class=\"m r" : "<span class=\"m";
+    if (gloss >= 0) {
+        out += " g";
+        out += std::to_string(gloss);
     }
-    out += '>';
-    AppendHtml(out, root && !part.Gloss.empty() ? part.Gloss : text);
+    out += "\" tabindex=\"0\">";
+    AppendHtml(out, root && !part.Gloss.empty() ? part.Gloss : reading.TextOf(part));
     out += "</span>";
 }
 
 // The analysis as the listing writes it, "mal-[good]-a", each morpheme a
 // piece of its own: the prefixes, the stem in brackets (a compound's shares
 // joined by "~"), the suffixes.
-void AppendAnalysis(std::string& out, const analysis::Reading& reading) {
+void HtmlView::AppendAnalysis(std::string& out, const analysis::Reading& reading) {
     bool inStem = false;
     bool joined = false;
     for (const analysis::Morpheme& part : reading.Parts) {
@@ -111,9 +141,7 @@ void AppendAnalysis(std::string& out, const analysis::Reading& reading) {
     if (inStem) out += ']';
 }
 
-}  // namespace
-
-std::string WordBlock(std::string_view written, const ShownWord& shown) {
+std::string HtmlView::WordBlock(std::string_view written, const ShownWord& shown) {
     std::string block = shown.Recognised ? "<span class=\"w\"><span class=\"src\">"
                                          : "<span class=\"w unknown\"><span class=\"src\">";
     AppendHtml(block, written);
@@ -125,7 +153,7 @@ std::string WordBlock(std::string_view written, const ShownWord& shown) {
 }
 
 HtmlView::HtmlView(platform::TextFile& output, PageLanguage language, std::string_view title)
-    : output_(output), language_(language), blocks_(BlockWords, BlockBytes) {
+    : output_(output), language_(language) {
     std::string head = "<!DOCTYPE html>\n<html lang=\"";
     head += WordsOf(language).Lang;
     head += "\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -162,14 +190,8 @@ void HtmlView::Separators(std::int64_t, std::string_view text, std::int64_t) {
 
 void HtmlView::Word(std::int64_t, std::string_view written, const ShownWord& shown) {
     BeginLine();
-    if (const std::string* block = blocks_.Find(written)) {
-        output_.Write(*block);
-        return;
-    }
-    std::string block = WordBlock(written, shown);
-    output_.Write(block);
-    const std::size_t bytes = block.size();
-    blocks_.Add(written, std::move(block), bytes);
+    if (shown.ViewRecord.empty()) shown.ViewRecord = WordBlock(written, shown);
+    output_.Write(shown.ViewRecord);
 }
 
 // A line that showed nothing ends the paragraph.
@@ -182,6 +204,16 @@ void HtmlView::EndPiece(bool lineEnded) {
     } else if (inParagraph_) {
         output_.WriteLine("</p>");
         inParagraph_ = false;
+    }
+}
+
+// Each gloss once: shown under its morpheme on hover and on focus.
+void HtmlView::AppendGlossStyles(std::string& out) const {
+    for (std::size_t i = 0; i < glosses_.size(); ++i) {
+        const std::string name = ".g" + std::to_string(i);
+        out += name + ":hover::after," + name + ":focus::after{content:";
+        AppendCssString(out, glosses_[i]);
+        out += "}\n";
     }
 }
 
@@ -207,7 +239,9 @@ void HtmlView::Finish(const RunStatistics& statistics) {
         foot += words.Legend[i];
         foot += "</td></tr>\n";
     }
-    foot += "</table>\n</footer>\n</body>\n</html>";
+    foot += "</table>\n</footer>\n<style>\n";
+    AppendGlossStyles(foot);
+    foot += "</style>\n</body>\n</html>";
     output_.WriteLine(foot);
 }
 

@@ -4,17 +4,21 @@
 // keeps its lines and paragraphs (a blank line ends a paragraph); each word
 // is a block with the word over its analysis, each morpheme of which shows
 // its gloss (the root's translation, the affix's description) on hover and
-// on keyboard focus; unknown words are marked. The statistics and a short
+// on keyboard focus; unknown words are marked. Each gloss is written once,
+// in a style sheet at the end of the page that shows it under every
+// morpheme of its class. A word's block is made once and kept with the
+// shown word. The statistics and a short
 // legend of the endings close the page, in the language of the glosses.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "annotate/view.h"
 #include "platform/text_file.h"
-#include "util/bounded_map.h"
 
 namespace morvelin::annotate {
 
@@ -30,16 +34,21 @@ public:
 private:
     // Opens the paragraph and the line when the line shows something.
     void BeginLine();
+    // The word's block: the word over its analysis.
+    std::string WordBlock(std::string_view written, const ShownWord& shown);
+    void AppendAnalysis(std::string& out, const analysis::Reading& reading);
+    void AppendMorpheme(std::string& out, const analysis::Reading& reading, const analysis::Morpheme& part);
+    // The number of the morpheme's gloss (given one on first use), -1 for none.
+    int GlossClass(const analysis::Reading& reading, const analysis::Morpheme& part);
+    void AppendGlossStyles(std::string& out) const;
 
     platform::TextFile& output_;
     PageLanguage language_;
-    util::BoundedMap<std::string> blocks_;  // by the word as written: its block
     std::string pending_;                   // the line's blank separators before anything shown
+    std::unordered_map<std::string, int> glossClasses_;  // gloss: its number
+    std::vector<std::string> glosses_;                   // by number
     bool inParagraph_ = false;
     bool inLine_ = false;
 };
-
-// The word's block: the word over its analysis.
-std::string WordBlock(std::string_view written, const ShownWord& shown);
 
 }  // namespace morvelin::annotate

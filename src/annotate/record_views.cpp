@@ -11,26 +11,37 @@ namespace morvelin::annotate {
 
 namespace {
 
-// The kept records of distinct words: as many words as the shown words, and
-// their bytes bounded.
-constexpr std::size_t RecordWords = 65536;
-constexpr std::size_t RecordBytes = 8 << 20;
+// The line number's digits.
+void WriteNumber(platform::TextFile& output, std::int64_t number) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* at = end;
+    do *--at = static_cast<char>('0' + number % 10);
+    while ((number /= 10) > 0);
+    output.Write(std::string_view(at, static_cast<std::size_t>(end - at)));
+}
 
+// The morphemes, each as [kind, text, gloss] in the order of the TSV
+// fields, with the share of the stem as a fourth item only in a compound,
+// whose affixes may group with either root.
 void AppendMorphemesJson(std::string& out, const analysis::Reading& reading) {
+    const bool compound = reading.Roots() == 2;
     out += '[';
     bool first = true;
     for (const analysis::Morpheme& part : reading.Parts) {
         if (!first) out += ',';
         first = false;
-        out += "{\"kind\":";
+        out += '[';
         AppendJsonString(out, KindName(part.Kind));
-        out += ",\"text\":";
+        out += ',';
         AppendJsonString(out, reading.TextOf(part));
-        out += ",\"gloss\":";
+        out += ',';
         AppendJsonString(out, part.Gloss);
-        out += ",\"share\":";
-        AppendJsonString(out, ShareName(part.Share));
-        out += '}';
+        if (compound) {
+            out += ',';
+            AppendJsonString(out, ShareName(part.Share));
+        }
+        out += ']';
     }
     out += ']';
 }
@@ -57,42 +68,37 @@ std::string_view ShareName(analysis::StemShare share) {
     return "outside";
 }
 
-TsvView::TsvView(platform::TextFile& output) : output_(output), records_(RecordWords, RecordBytes) {
+TsvView::TsvView(platform::TextFile& output) : output_(output) {
     output_.WriteLine("line\tword\tform\tlisting\tmorphemes");
 }
 
 void TsvView::Word(std::int64_t line, std::string_view written, const ShownWord& shown) {
-    const std::string* record = records_.Find(written);
-    std::string made;
-    if (record == nullptr) {
-        AppendTsvField(made, written);
-        made += '\t';
-        AppendTsvField(made, shown.Form);
-        made += '\t';
-        AppendTsvField(made, shown.Analysis);
+    std::string& record = shown.ViewRecord;
+    if (record.empty()) {
+        record = '\t';
+        AppendTsvField(record, written);
+        record += '\t';
+        AppendTsvField(record, shown.Form);
+        record += '\t';
+        AppendTsvField(record, shown.Analysis);
         for (const analysis::Morpheme& part : shown.Reading.Parts) {
-            made += '\t';
-            made += KindName(part.Kind);
-            made += ':';
-            AppendTsvField(made, shown.Reading.TextOf(part));
-            made += ':';
-            AppendTsvField(made, part.Gloss);
+            record += '\t';
+            record += KindName(part.Kind);
+            record += ':';
+            AppendTsvField(record, shown.Reading.TextOf(part));
+            record += ':';
+            AppendTsvField(record, part.Gloss);
         }
-        record = &made;
     }
-    line_ = std::to_string(line);
-    line_ += '\t';
-    line_ += *record;
-    output_.WriteLine(line_);
-    if (record == &made) {
-        const std::size_t bytes = made.size();
-        records_.Add(written, std::move(made), bytes);
-    }
+    WriteNumber(output_, line);
+    output_.WriteLine(record);
 }
 
 JsonView::JsonView(platform::TextFile& output, analysis::AlternativeReadings* alternatives)
-    : output_(output), alternatives_(alternatives), records_(RecordWords, RecordBytes) {}
+    : output_(output), alternatives_(alternatives) {}
 
+// The record after its line number; "others" only when the grammar allowed
+// other readings.
 std::string JsonView::RecordOf(std::string_view written, const ShownWord& shown) {
     std::string record = ",\"word\":";
     AppendJsonString(record, written);
@@ -100,14 +106,13 @@ std::string JsonView::RecordOf(std::string_view written, const ShownWord& shown)
     AppendJsonString(record, shown.Form);
     record += ",\"listing\":";
     AppendJsonString(record, shown.Analysis);
-    record += shown.Recognised ? ",\"known\":true" : ",\"known\":false";
     record += ",\"morphemes\":";
     AppendMorphemesJson(record, shown.Reading);
-    if (alternatives_ != nullptr) {
-        record += ",\"others\":[";
-        if (!shown.Reading.Empty()) {
-            const std::vector<analysis::Reading> others =
-                alternatives_->OtherReadings(util::Text(shown.Form), OtherReadings);
+    if (alternatives_ != nullptr && !shown.Reading.Empty()) {
+        const std::vector<analysis::Reading> others =
+            alternatives_->OtherReadings(util::Text(shown.Form), OtherReadings);
+        if (!others.empty()) {
+            record += ",\"others\":[";
             bool first = true;
             for (const analysis::Reading& other : others) {
                 if (!first) record += ',';
@@ -118,28 +123,18 @@ std::string JsonView::RecordOf(std::string_view written, const ShownWord& shown)
                 AppendMorphemesJson(record, other);
                 record += '}';
             }
+            record += ']';
         }
-        record += ']';
     }
     record += '}';
     return record;
 }
 
 void JsonView::Word(std::int64_t line, std::string_view written, const ShownWord& shown) {
-    const std::string* record = records_.Find(written);
-    std::string made;
-    if (record == nullptr) {
-        made = RecordOf(written, shown);
-        record = &made;
-    }
-    line_ = "{\"line\":";
-    line_ += std::to_string(line);
-    line_ += *record;
-    output_.WriteLine(line_);
-    if (record == &made) {
-        const std::size_t bytes = made.size();
-        records_.Add(written, std::move(made), bytes);
-    }
+    if (shown.ViewRecord.empty()) shown.ViewRecord = RecordOf(written, shown);
+    output_.Write("{\"line\":");
+    WriteNumber(output_, line);
+    output_.WriteLine(shown.ViewRecord);
 }
 
 }  // namespace morvelin::annotate

@@ -2,8 +2,9 @@
 // The views for programs: one record per word occurrence, as TSV (a header
 // line, then line number, the word as written, the analysed form, the
 // listing form and one kind:text:gloss field per morpheme) or as JSON Lines
-// (one object with the same fields, the morphemes as an array, and in the
-// grammar mode the other readings the grammar allowed, best first); and the
+// (one object with the same fields, the morphemes as an array of [kind,
+// text, gloss] and, in a compound, the share of the stem; in the grammar
+// mode also the other readings the grammar allowed, best first); and the
 // unknown words, one per line as they occur. Everything of a record but its
 // line number depends only on the word as written, so it is made once per
 // distinct word and kept (bounded, as the shown words are).
@@ -15,7 +16,6 @@
 
 #include "annotate/view.h"
 #include "platform/text_file.h"
-#include "util/bounded_map.h"
 
 namespace morvelin::annotate {
 
@@ -33,8 +33,6 @@ public:
 
 private:
     platform::TextFile& output_;
-    util::BoundedMap<std::string> records_;  // by the word as written: the record after its line number
-    std::string line_;
 };
 
 class JsonView : public View {
@@ -54,8 +52,6 @@ private:
 
     platform::TextFile& output_;
     analysis::AlternativeReadings* alternatives_;
-    util::BoundedMap<std::string> records_;
-    std::string line_;
 };
 
 class UnknownWordsView : public View {

@@ -26,6 +26,9 @@ struct ShownWord {
     bool Recognised = false;
     std::string Form;            // the word as analysed (folded and spelled; of a long word, its first part)
     analysis::Reading Reading;   // empty for a word not recognised
+    // What the view made of the word the first time, kept with it so that a
+    // word met again costs the view no second look-up (its record, its block).
+    mutable std::string ViewRecord;
 };
 
 // The shown words of the recent past: at most 65536, at most 4 MiB of texts.
@@ -41,7 +44,8 @@ public:
     // Keeps a word not kept yet, emptying the store first when it is full.
     void Add(std::string_view word, ShownWord shown) {
         const std::size_t bytes = shown.Analysis.size() + shown.Form.size() + shown.Reading.Word.size() +
-                                  shown.Reading.Parts.size() * sizeof(analysis::Morpheme);
+                                  shown.Reading.Parts.size() * sizeof(analysis::Morpheme) +
+                                  shown.ViewRecord.size();
         map_.Add(word, std::move(shown), bytes);
     }
     std::size_t Size() const { return map_.Size(); }

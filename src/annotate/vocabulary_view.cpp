@@ -3,24 +3,36 @@
 #include "annotate/vocabulary_view.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "annotate/escaping.h"
 
 namespace morvelin::annotate {
 
 // A root with two glosses (two entries of one text) is two roots: the key
-// is the text and the gloss.
+// is the text and the gloss. The places of a word's roots are kept with the
+// shown word, four bytes each, so a word met again is counted without a
+// look-up.
 void VocabularyView::Word(std::int64_t, std::string_view written, const ShownWord& shown) {
     if (!shown.Recognised) return;
-    for (const analysis::Morpheme& part : shown.Reading.Parts) {
-        if (part.Kind != analysis::PartKind::Root) continue;
-        const std::string_view text = shown.Reading.TextOf(part);
-        key_.assign(text);
-        key_ += '\0';
-        key_ += part.Gloss;
-        const auto [place, added] = index_.try_emplace(key_, roots_.size());
-        if (added) roots_.push_back({std::string(text), std::string(part.Gloss), std::string(written), 0});
-        ++roots_[place->second].Count;
+    std::string& places = shown.ViewRecord;
+    if (places.empty()) {
+        for (const analysis::Morpheme& part : shown.Reading.Parts) {
+            if (part.Kind != analysis::PartKind::Root) continue;
+            const std::string_view text = shown.Reading.TextOf(part);
+            key_.assign(text);
+            key_ += '\0';
+            key_ += part.Gloss;
+            const auto [place, added] = index_.try_emplace(key_, roots_.size());
+            if (added) roots_.push_back({std::string(text), std::string(part.Gloss), std::string(written), 0});
+            const auto index = static_cast<std::uint32_t>(place->second);
+            places.append(reinterpret_cast<const char*>(&index), sizeof index);
+        }
+    }
+    for (std::size_t at = 0; at + sizeof(std::uint32_t) <= places.size(); at += sizeof(std::uint32_t)) {
+        std::uint32_t index = 0;
+        std::memcpy(&index, places.data() + at, sizeof index);
+        ++roots_[index].Count;
     }
 }
 

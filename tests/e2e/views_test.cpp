@@ -78,6 +78,13 @@ struct Json {
     }
 };
 
+// The strings of an array.
+std::vector<std::string> Texts(const Json& array) {
+    std::vector<std::string> texts;
+    for (const Json& item : array.Items) texts.push_back(item.Text);
+    return texts;
+}
+
 class JsonReader {
 public:
     explicit JsonReader(const std::string& text) : text_(text) {}
@@ -240,34 +247,35 @@ TEST_F(ViewsTest, JsonLinesReadBackFieldByField) {
         EXPECT_EQ(hundoj["word"].Text, "Hundoj");
         EXPECT_EQ(hundoj["form"].Text, "hundoj");
         EXPECT_EQ(hundoj["listing"].Text, "[big\tdog \"x\" \\y]-o-j");
-        EXPECT_TRUE(hundoj["known"].Flag);
         ASSERT_EQ(hundoj["morphemes"].Items.size(), 3u);
-        const Json& root = hundoj["morphemes"].Items[0];
-        EXPECT_EQ(root["kind"].Text, "root");
-        EXPECT_EQ(root["text"].Text, "hund");
-        EXPECT_EQ(root["gloss"].Text, "big\tdog \"x\" \\y");
-        EXPECT_EQ(root["share"].Text, "first");
-        EXPECT_EQ(hundoj["morphemes"].Items[2]["gloss"].Text, "plural");
+        // Each morpheme [kind, text, gloss]; the share of the stem only in a compound.
+        EXPECT_EQ(Texts(hundoj["morphemes"].Items[0]),
+                  (std::vector<std::string>{"root", "hund", "big\tdog \"x\" \\y"}));
+        EXPECT_EQ(Texts(hundoj["morphemes"].Items[2]), (std::vector<std::string>{"ending", "j", "plural"}));
 
         const Json& unknown = records[2];
         EXPECT_EQ(unknown["word"].Text, "Xyzzy");
-        EXPECT_FALSE(unknown["known"].Flag);
-        EXPECT_EQ(unknown["known"].Kind, Json::Type::Bool);
-        EXPECT_TRUE(unknown["morphemes"].Items.empty());
+        EXPECT_EQ(unknown["listing"].Text, "Xyzzy");
+        EXPECT_EQ(unknown["morphemes"].Kind, Json::Type::Array);
+        EXPECT_TRUE(unknown["morphemes"].Items.empty());  // an unknown word has none
 
         const Json& steamship = records[3];
         EXPECT_EQ(steamship["line"].Number, 3);
         ASSERT_EQ(steamship["morphemes"].Items.size(), 3u);
-        EXPECT_EQ(steamship["morphemes"].Items[1]["share"].Text, "second");
-        EXPECT_EQ(steamship["morphemes"].Items[2]["gloss"].Text, "noun\tending \\ end");
+        EXPECT_EQ(Texts(steamship["morphemes"].Items[0]),
+                  (std::vector<std::string>{"root", "vapor", "steam", "first"}));
+        EXPECT_EQ(Texts(steamship["morphemes"].Items[1]), (std::vector<std::string>{"root", "sxip", "ship", "second"}));
+        EXPECT_EQ(Texts(steamship["morphemes"].Items[2]),
+                  (std::vector<std::string>{"ending", "o", "noun\tending \\ end", "outside"}));
 
         const Json& longWord = records[4];
         EXPECT_EQ(longWord["word"].Text, kLong);
         EXPECT_EQ(longWord["form"].Text, kLong.substr(0, 255));
-        EXPECT_FALSE(longWord["known"].Flag);
+        EXPECT_EQ(longWord["listing"].Text, kLong);
+        EXPECT_TRUE(longWord["morphemes"].Items.empty());
 
-        // The other readings belong to the grammar mode only.
-        EXPECT_EQ(hundoj["others"].Kind, mode == "gramatiko" ? Json::Type::Array : Json::Type::Null);
+        // A word of one reading has no other readings to show.
+        EXPECT_EQ(hundoj["others"].Kind, Json::Type::Null);
     }
 }
 
@@ -284,7 +292,9 @@ TEST_F(ViewsTest, JsonShowsTheOtherReadingsBestFirst) {
     EXPECT_EQ(others[0]["listing"].Text, "[fie]-er-a");
     EXPECT_EQ(others[1]["listing"].Text, "[fie~particle]-a");
     ASSERT_EQ(others[1]["morphemes"].Items.size(), 3u);
-    EXPECT_EQ(others[1]["morphemes"].Items[1]["share"].Text, "second");
+    EXPECT_EQ(Texts(others[1]["morphemes"].Items[1]), (std::vector<std::string>{"root", "er", "particle", "second"}));
+    // The rules' search shows no other readings.
+    EXPECT_EQ(JsonReader(SplitOn(Run({"--format=json"}), '\n')[0]).ReadWhole()["others"].Kind, Json::Type::Null);
 }
 
 TEST_F(ViewsTest, VocabularyAndUnknownWords) {
@@ -319,7 +329,8 @@ TEST_F(ViewsTest, HtmlPageInTheGlossesLanguage) {
     const std::string page = Run({"--format=html"});
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
     EXPECT_NE(page.find("<span class=\"w unknown\"><span class=\"src\">Xyzzy</span>"), std::string::npos);
-    EXPECT_NE(page.find("title=\"hund: big\tdog &quot;x&quot; \\y\""), std::string::npos);
+    // Each gloss once, in the style sheet that shows it on hover and focus.
+    EXPECT_NE(page.find(":focus::after{content:\"hund: big\\09 dog \\\"x\\\" \\\\y\"}"), std::string::npos);
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("http"), std::string::npos);  // nothing to fetch
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");

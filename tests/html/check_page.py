@@ -7,7 +7,8 @@ analysis modes, the program writes its page; a checking page (the page
 itself has no script and needs none) loads it into a frame 360 and 1280
 pixels wide and reports whether every word block is
 visible and inside the page, whether two blocks overlap and whether the page
-is wider than the window; the blocks must also take more rows at 360 pixels
+is wider than the window, and whether a morpheme given the keyboard focus
+shows its gloss; the blocks must also take more rows at 360 pixels
 than at 1280 (the page reflows). The page as written is loaded once more
 with the console logged: it must show no message at all (no script error,
 no resource it failed to load). A control page that does log an error shows
@@ -59,6 +60,13 @@ document.getElementById('page').addEventListener('load', function () {
       if (x > 0.5 && y > 0.5) result.overlaps.push([blocks[i].textContent, blocks[j].textContent]);
       if (result.overlaps.length > 5) break;
     }
+  }
+  // A morpheme given the keyboard focus shows its gloss.
+  const morpheme = doc.querySelector('.m');
+  if (morpheme) {
+    morpheme.focus();
+    result.focused = doc.activeElement === morpheme;
+    result.focusGloss = win.getComputedStyle(morpheme, '::after').content;
   }
   const out = document.createElement('pre');
   out.id = 'morvelin-check';
@@ -164,6 +172,9 @@ def main():
                         for name in ("hidden", "outside", "overlaps"):
                             if report[name]:
                                 failures.append("%s: %s: %s" % (where, name, report[name][:5]))
+                        gloss = report.get("focusGloss", "")
+                        if not report.get("focused") or gloss in ("", "none", "normal", '""'):
+                            failures.append("%s: a focused morpheme shows no gloss (%r)" % (where, gloss))
                         if report["scrollWidth"] > report["width"] + 1:
                             failures.append("%s: the page is %d px wide" % (where, report["scrollWidth"]))
                     if reports[360]["rows"] <= reports[1280]["rows"] and reports[1280]["blocks"] > 12:
