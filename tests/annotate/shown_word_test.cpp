@@ -13,8 +13,8 @@ using namespace morvelin::annotate;
 TEST(ShownWordsTest, FindsOnlyTheWordStored) {
     ShownWords recent;
     EXPECT_EQ(recent.Find("Hundo"), nullptr);
-    recent.Add("Hundo", {"[dog]-o", 5, 7, true, "", {}});
-    recent.Add("Xyz", {"Xyz*", 3, 4, false, "xyz", {}});
+    recent.Add("Hundo", {"[dog]-o", 5, 7, true, "", {}, {}});
+    recent.Add("Xyz", {"Xyz*", 3, 4, false, "xyz", {}, {}});
     const ShownWord* hundo = recent.Find("Hundo");
     ASSERT_NE(hundo, nullptr);
     EXPECT_EQ(hundo->Analysis, "[dog]-o");
@@ -30,10 +30,10 @@ TEST(ShownWordsTest, FindsOnlyTheWordStored) {
 
 TEST(ShownWordsTest, EmptiesItselfWhenFull) {
     ShownWords recent;
-    for (std::size_t i = 0; i < ShownWords::WordCapacity; ++i) recent.Add("w" + std::to_string(i), {"x", 2, 1, true, "", {}});
+    for (std::size_t i = 0; i < ShownWords::WordCapacity; ++i) recent.Add("w" + std::to_string(i), {"x", 2, 1, true, "", {}, {}});
     EXPECT_NE(recent.Find("w0"), nullptr);
     EXPECT_NE(recent.Find("w65535"), nullptr);
-    recent.Add("one more", {"y", 8, 1, true, "", {}});
+    recent.Add("one more", {"y", 8, 1, true, "", {}, {}});
     EXPECT_EQ(recent.Find("w0"), nullptr);
     EXPECT_EQ(recent.Find("w65535"), nullptr);
     ASSERT_NE(recent.Find("one more"), nullptr);
@@ -47,11 +47,11 @@ TEST(ShownWordsTest, EmptiesItselfWhenItsTextsReachTheByteBound) {
     const std::size_t fitting = ShownWords::ByteCapacity / 750;
     for (std::size_t i = 0; i < fitting; ++i) {
         const std::string word = std::to_string(i) + wide.substr(std::to_string(i).size());
-        recent.Add(word, {wide, 250, 250, false, wide, {}});
+        recent.Add(word, {wide, 250, 250, false, wide, {}, {}});
     }
     const std::string first = "0" + wide.substr(1);
     EXPECT_NE(recent.Find(first), nullptr);
-    recent.Add("one more" + wide.substr(8), {wide, 250, 250, false, wide, {}});
+    recent.Add("one more" + wide.substr(8), {wide, 250, 250, false, wide, {}, {}});
     EXPECT_EQ(recent.Find(first), nullptr);
     EXPECT_NE(recent.Find("one more" + wide.substr(8)), nullptr);
 }
