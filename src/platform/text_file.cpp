@@ -50,6 +50,7 @@ int OpenWithoutEmptying(std::string_view name, Fd& fd, std::string& created) {
     constexpr int Flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
     created.clear();
     fd = Fd::Open(name, Flags);
+    if (!fd.Valid() && errno == EINTR) StopIfSignalled();  // a FIFO that waits for its reader
     if (!fd.Valid() && errno == ENOENT) {
         fd = Fd::Open(name, Flags | O_CREAT | O_EXCL, 0666);
         if (fd.Valid()) created = name;
@@ -80,6 +81,9 @@ int TextFile::OpenForReading(std::string_view name) {
     Fd fd = Fd::Borrow(0);
     if (!IsStandardStreamName(name)) {
         fd = Fd::Open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        // A FIFO waits for its writer: Ctrl-C there stops the run, it is no
+        // failure to open.
+        if (!fd.Valid() && errno == EINTR) StopIfSignalled();
         if (!fd.Valid()) {
             failure_ = errno;
             return OpenErrorFromErrno(failure_);

@@ -159,3 +159,23 @@ TEST(SignalTest, SignalWhileWaitingForTextKeepsTheWholeTrace) {
         EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
     }
 }
+
+// Ctrl-C while the run waits for a FIFO's writer ends it as Ctrl-C does, not
+// as an input that cannot be opened.
+TEST(SignalTest, SignalWhileOpeningAFifoIsNoOpenFailure) {
+    ScratchDir dir;
+    WriteSmallDictionaries(dir);
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    const int input = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(input, 0);
+    const pid_t child = Start(MORVELIN_BINARY, dir, {"/p", "fifo", "l.txt"}, input, {});
+    ::close(input);
+    ASSERT_GT(child, 0);
+    const bool waiting = WaitFor([&] { return dir.Read("err.txt").find(SizesLine("6/1/5")) != std::string::npos &&
+                                              StateOf(child) == 'S'; });
+    ::kill(child, SIGINT);
+    EXPECT_EQ(ExitCodeOf(child), 255);
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(dir.Read("err.txt"), kBanner + SizesLine("6/1/5") + "^C\r\n");
+    EXPECT_FALSE(dir.Exists("l.txt"));
+}
