@@ -16,6 +16,7 @@
 #include "analysis/reading.h"
 #include "annotate/run_context.h"
 #include "util/bounded_map.h"
+#include "util/memory_budget.h"
 
 namespace morvelin::annotate {
 
@@ -31,11 +32,13 @@ struct ShownWord {
     mutable std::string ViewRecord;
 };
 
-// The shown words of the recent past: at most 65536, at most 4 MiB of texts.
+// The shown words of the recent past: at most 8192, in the memory of their
+// share of the word caches' budget (some 350 bytes each).
 class ShownWords {
 public:
-    static constexpr std::size_t WordCapacity = 65536;
-    static constexpr std::size_t ByteCapacity = 4 << 20;
+    static constexpr std::size_t WordCapacity = 8192;
+    static constexpr std::size_t ByteCapacity =
+        util::kShownWordBudget - util::BoundedMap<ShownWord>::SlotBytes(WordCapacity);
 
     ShownWords() : map_(WordCapacity, ByteCapacity) {}
 
@@ -43,9 +46,10 @@ public:
     const ShownWord* Find(std::string_view word) const { return map_.Find(word); }
     // Keeps a word not kept yet, emptying the store first when it is full.
     void Add(std::string_view word, ShownWord shown) {
-        const std::size_t bytes = shown.Analysis.size() + shown.Form.size() + shown.Reading.Word.size() +
-                                  shown.Reading.Parts.size() * sizeof(analysis::Morpheme) +
-                                  shown.ViewRecord.size();
+        const std::size_t bytes = util::BoundedMap<ShownWord>::EntryOverhead() + util::HeapBytesOfText(word.size()) +
+                                  util::HeapBytes(shown.Analysis) + util::HeapBytes(shown.Form) +
+                                  util::HeapBytes(shown.Reading.Word) + util::HeapBytes(shown.Reading.Parts) +
+                                  util::HeapBytes(shown.ViewRecord);
         map_.Add(word, std::move(shown), bytes);
     }
     std::size_t Size() const { return map_.Size(); }

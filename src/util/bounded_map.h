@@ -25,8 +25,17 @@ public:
     // bytes as counted by Add.
     BoundedMap(std::size_t entryCapacity, std::size_t byteCapacity)
         : entryCapacity_(entryCapacity), byteCapacity_(byteCapacity), slots_(2 * entryCapacity, Empty) {
-        records_.reserve(std::min<std::size_t>(entryCapacity, 4096));
+        // Reserved whole, so that the records never move to a larger array
+        // (both would be held for a moment); the pages not yet written take
+        // no memory.
+        records_.reserve(entryCapacity);
     }
+
+    // What each entry holds besides the bytes its caller counts: its record
+    // and its share of the slots. The slots themselves, 2 * 4 bytes per
+    // entry of capacity, are held from the start.
+    static constexpr std::size_t EntryOverhead() { return sizeof(Record); }
+    static constexpr std::size_t SlotBytes(std::size_t entryCapacity) { return 2 * entryCapacity * sizeof(std::uint32_t); }
 
     // The value stored for the key, or null; valid until the next Add.
     const Value* Find(std::string_view key) const {

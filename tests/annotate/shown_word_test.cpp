@@ -32,28 +32,33 @@ TEST(ShownWordsTest, EmptiesItselfWhenFull) {
     ShownWords recent;
     for (std::size_t i = 0; i < ShownWords::WordCapacity; ++i) recent.Add("w" + std::to_string(i), {"x", 2, 1, true, "", {}, {}});
     EXPECT_NE(recent.Find("w0"), nullptr);
-    EXPECT_NE(recent.Find("w65535"), nullptr);
+    const std::string last = "w" + std::to_string(ShownWords::WordCapacity - 1);
+    EXPECT_NE(recent.Find(last), nullptr);
     recent.Add("one more", {"y", 8, 1, true, "", {}, {}});
     EXPECT_EQ(recent.Find("w0"), nullptr);
-    EXPECT_EQ(recent.Find("w65535"), nullptr);
+    EXPECT_EQ(recent.Find(last), nullptr);
     ASSERT_NE(recent.Find("one more"), nullptr);
     EXPECT_EQ(recent.Find("one more")->Analysis, "y");
 }
 
-TEST(ShownWordsTest, EmptiesItselfWhenItsTextsReachTheByteBound) {
+TEST(ShownWordsTest, EmptiesItselfWhenItsEntriesReachTheByteBound) {
     ShownWords recent;
     const std::string wide(250, 'r');
-    // Each record holds 750 bytes of text: the store takes whole records up to the bound.
-    const std::size_t fitting = ShownWords::ByteCapacity / 750;
-    for (std::size_t i = 0; i < fitting; ++i) {
-        const std::string word = std::to_string(i) + wide.substr(std::to_string(i).size());
-        recent.Add(word, {wide, 250, 250, false, wide, {}, {}});
+    // Each record holds 750 bytes of text on the heap, and its record: the
+    // store takes whole records up to the bound of their memory, long before
+    // its bound of entries.
+    const auto wordNumber = [&](std::size_t i) { return std::to_string(i) + wide.substr(std::to_string(i).size()); };
+    const std::string first = wordNumber(0);
+    std::size_t kept = 0;
+    for (; kept < ShownWords::WordCapacity; ++kept) {
+        recent.Add(wordNumber(kept), {wide, 250, 250, false, wide, {}, {}});
+        if (recent.Find(first) == nullptr) break;
     }
-    const std::string first = "0" + wide.substr(1);
-    EXPECT_NE(recent.Find(first), nullptr);
-    recent.Add("one more" + wide.substr(8), {wide, 250, 250, false, wide, {}, {}});
-    EXPECT_EQ(recent.Find(first), nullptr);
-    EXPECT_NE(recent.Find("one more" + wide.substr(8)), nullptr);
+    ASSERT_LT(kept, ShownWords::WordCapacity);
+    EXPECT_LT(kept * 750, ShownWords::ByteCapacity);   // more than the texts is counted
+    EXPECT_GT(kept * 1500, ShownWords::ByteCapacity);  // not much more than what they hold
+    EXPECT_NE(recent.Find(wordNumber(kept)), nullptr);
+    EXPECT_EQ(recent.Size(), 1u);
 }
 
 // A capital letter in ASCII or one of the six accented ones in UTF-8.

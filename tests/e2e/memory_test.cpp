@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A run streams its input: the peak resident memory of a 64 MB run stays
 // within a small margin of a 4 MB run's (measured by the kernel, not timed),
-// also when the whole input is one line without a line end. The text is
+// also when the whole input is one line without a line end; and with a
+// vocabulary of the full size, on a text whose every word is new, the peak
+// stays under 12 MB in both modes of the analysis. The text is
 // generated while the program reads it, through a pipe into its standard
 // input, so that no large file is written to disk.
 #include <gtest/gtest.h>
@@ -41,6 +43,21 @@ void AppendTextBlock(long& counter, std::string& block) {
 // two known words in every 8 bytes.
 void AppendLineBlock(long&, std::string& block) {
     for (int i = 0; i < 8192; ++i) block.append("kaj mi, ");
+}
+
+// Appends a thousand lines of ten words never met before: made-up stems of
+// syllables, each with an ending, every word of the text a distinct one.
+void AppendDistinctBlock(long& counter, std::string& block) {
+    static constexpr const char* kSyllables[] = {"ba", "ke", "di", "mo", "nu", "ra", "se", "ti", "vo", "lu",
+                                                 "pa", "ge", "fi", "zo", "cxu", "sxa", "je", "ho", "ki", "ne"};
+    static constexpr const char* kEndings[] = {"o", "a", "ojn", "as", "is", "e", "ajn", "on", "i", "oj"};
+    for (int i = 0; i < 1000; ++i) {
+        for (int w = 0; w < 10; ++w) {
+            const long n = ++counter;
+            for (long rest = n / 10; rest > 0; rest /= 20) block.append(kSyllables[rest % 20]);
+            block.append(kEndings[n % 10]).append(w < 9 ? " " : ".\r\n");
+        }
+    }
 }
 
 using BlockWriter = void (*)(long&, std::string&);
@@ -157,4 +174,39 @@ TEST(MemoryTest, OneLongLineIsAnnotatedWholeInBoundedMemory) {
     EXPECT_EQ(dir.Read("console"), std::string(kBanner) + SizesLine("6/1/5") + words + " / 0 (0) / " + words + "\r\n");
     EXPECT_LT(large.PeakKilobytes - small.PeakKilobytes, 4 * 1024)
         << "small " << small.PeakKilobytes << " kB, large " << large.PeakKilobytes << " kB";
+}
+
+TEST(MemoryTest, NewWordsWithAFullVocabularyStayUnderTwelveMegabytes) {
+#ifdef MORVELIN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer's shadow memory is not the program's";
+#endif
+    ::signal(SIGPIPE, SIG_IGN);
+    ScratchDir dir;
+    // The shipped affixes and roots, and 9100 further made-up roots: as many
+    // as the full vocabulary holds.
+    const std::string data = std::string(MORVELIN_SOURCE_DIR) + "/data/";
+    for (const char* file : {"cxefa.dic", "sufikso.dic", "prefikso.dic"}) dir.Write(file, ReadFileBytes(data + file));
+    std::string further;
+    for (int i = 0; i < 9100; ++i) {
+        std::string root = "qz";
+        for (int n = i; n > 0; n /= 26) root += static_cast<char>('a' + n % 26);
+        further += root + "\tt" + std::to_string(i) + "\r\n";
+    }
+    dir.Write("kroma.dic", further);
+    for (const char* mode : {"gramatiko", "reguloj"}) {
+        SCOPED_TRACE(mode);
+        dir.Write("morvelin.ini", std::string("cxefa=cxefa.dic\r\nkroma=kroma.dic\r\nsufiksoj=sufikso.dic\r\n"
+                                              "prefiksoj=prefikso.dic\r\nradikoj=20000\r\nanalizo=") +
+                                      mode + "\r\n");
+        const StreamedRun run = RunOnStreamedText(dir.Path(), {"/p"}, 16, AppendDistinctBlock);
+        ASSERT_EQ(run.ExitCode, 0) << dir.Read("console");
+        EXPECT_GE(run.BytesFed, 16 * kMegabyte);
+        // The sizes line: the roots of both dictionaries were loaded.
+        const std::string console = dir.Read("console");
+        const std::string sizes = SizesLine("");
+        const std::size_t at = console.find(sizes.substr(0, sizes.size() - 2));
+        ASSERT_NE(at, std::string::npos) << console;
+        EXPECT_GE(std::atol(console.c_str() + at + sizes.size() - 2), 15000) << console;
+        EXPECT_LT(run.PeakKilobytes, 12 * 1024) << run.PeakKilobytes << " kB";
+    }
 }
