@@ -166,11 +166,8 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
             const bool fits = RootMeetsNeed(step.Need, root, alone, withAffixes);
             const bool endsTheWord = step.To == WordPoint::WholeRoot || step.To == WordPoint::BareStem;
             if (!fits || (endsTheWord && position + length != end)) continue;
-            const bool needsAffixes = step.Need == RootNeed::WithAffixes || step.Need == RootNeed::Ordinary ||
-                                      step.Need == RootNeed::Grammatical || step.Need == RootNeed::Direction ||
-                                      step.Need == RootNeed::Kinship || step.Need == RootNeed::Quantity;
             StepTo(word, position, point, length, MorphemeKind::Root,
-                   needsAffixes ? dict::RootWithAffixes : dict::RootAlone, 0, step);
+                   TakesAffixes(step.Need) ? dict::RootWithAffixes : dict::RootAlone, 0, step);
         }
     }
 }

@@ -53,7 +53,16 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::AccusativeWord, K::Root, N::WithAffixes, P::Compound},
     // One root that takes affixes, or two joined, the second after an
     // optional linking vowel. A root that stands alone only never joins.
-    ShapeStep{P::Start, K::Root, N::WithAffixes, P::Stem},
+    // A personal pronoun is no bare first member (not si~nod-a, li~mon-it-o):
+    // it joins a second root after a linking vowel (li-a-part-e,
+    // si-a-vic-e) or with its n (si-n-ten-o).
+    ShapeStep{P::Start, K::Root, N::NoPronoun, P::Stem},
+    ShapeStep{P::Start, K::Root, N::Pronoun, P::PronounStem},
+    ShapeStep{P::PronounStem, K::Link, N::None, P::Linked},
+    ShapeStep{P::PronounStem, K::NominalEnding, N::None, P::Nominal},
+    ShapeStep{P::PronounStem, K::Suffix, N::None, P::Derived},
+    ShapeStep{P::PronounStem, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::PronounStem, K::VerbSuffix, N::None, P::Derived},
     ShapeStep{P::Prefixed, K::Root, N::WithAffixes, P::Stem},
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
@@ -246,6 +255,10 @@ bool Listed(std::span<const std::string_view> list, std::string_view text) {
     return std::binary_search(list.begin(), list.end(), text);
 }
 
+// The personal pronouns, which join a compound only after a vowel or their n.
+constexpr std::array<std::string_view, 9> kPersonalPronouns = {"ci", "gxi", "ili", "li", "mi", "ni", "si", "sxi", "vi"};
+static_assert(std::is_sorted(kPersonalPronouns.begin(), kPersonalPronouns.end()));
+
 // The roots of place that take the direction as a compound's first member.
 constexpr std::array<std::string_view, 5> kDirectionRoots = {"antaux", "dekstr", "flank", "hejm", "supr"};
 static_assert(std::is_sorted(kDirectionRoots.begin(), kDirectionRoots.end()));
@@ -335,6 +348,20 @@ std::int16_t AffixCostOfWeight(std::int16_t weight) {
     return static_cast<std::int16_t>(10 - std::clamp<std::int16_t>(weight, 0, 9));
 }
 
+bool IsPersonalPronoun(std::string_view root) { return Listed(kPersonalPronouns, root); }
+
+bool TakesAffixes(RootNeed need) {
+    switch (need) {
+        case RootNeed::Alone:
+        case RootNeed::PluralAndAccusative:
+        case RootNeed::Accusative:
+        case RootNeed::Numeral:
+        case RootNeed::PrefixedWord:
+        case RootNeed::None: return false;
+        default: return true;
+    }
+}
+
 bool BuildsNames(std::string_view root) { return root == "land" || root == "urb"; }
 
 bool IsPrefixKind(MorphemeKind kind) {
@@ -373,6 +400,8 @@ bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAf
         case RootNeed::Ordinary: return withAffixes && !alone;
         case RootNeed::Grammatical: return withAffixes && alone;
         case RootNeed::Direction: return withAffixes && Listed(kDirectionRoots, root);
+        case RootNeed::NoPronoun: return withAffixes && !IsPersonalPronoun(root);
+        case RootNeed::Pronoun: return withAffixes && IsPersonalPronoun(root);
         case RootNeed::PluralAndAccusative: return alone && TakesPluralDirectly(root);
         case RootNeed::Accusative: return alone && TakesAccusativeDirectly(root);
         case RootNeed::Numeral: return alone && IsNumeral(root);

@@ -83,11 +83,12 @@ enum class WordPoint : std::uint8_t {
     DirectionStem,             // after a root of place that takes the direction: supr-
     DirectionAdverb,           // after its e: supr-e-
     BareStem,                  // the word is prefixes and a root without an ending: el-sxut (of el-sxut-ligil-o)
+    PronounStem,               // after a personal pronoun that takes affixes: mi- of mi-a, li- of li-a-part-e
     // A new point goes above this line: the count below is taken from the last one.
 };
 // The points there are, which size the tables kept per point. The shape
 // table is checked against it at compile time (word_grammar.cpp).
-inline constexpr int WordPointCount = static_cast<int>(WordPoint::BareStem) + 1;
+inline constexpr int WordPointCount = static_cast<int>(WordPoint::PronounStem) + 1;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {
@@ -98,6 +99,8 @@ enum class RootNeed : std::uint8_t {
     Ordinary,                // usable with affixes and not alone: no grammatical word (komput, not de)
     Grammatical,             // usable with affixes and alone: a grammatical word (en, de, antaux)
     Direction,               // usable with affixes and listed as a place a direction is taken to (supr)
+    NoPronoun,               // usable with affixes and no personal pronoun (mi, li...: no bare compound member)
+    Pronoun,                 // usable with affixes and a personal pronoun: mi-a, li-a-part-e
     PluralAndAccusative,     // usable alone and listed as taking j and n directly
     Accusative,              // usable alone and listed as taking n directly
     Numeral,                 // usable alone and listed as a numeral
@@ -144,6 +147,12 @@ bool IsKinship(std::string_view root);
 // Whether the root is a numeral or a word of quantity that takes on, obl
 // and op (du-on-o, kvar-op-e, mult-obl-a).
 bool IsQuantity(std::string_view root);
+// Whether the root is a personal pronoun (mi vi li sxi gxi ni ili ci si; not
+// oni, which joins bare: oni-dir-o).
+bool IsPersonalPronoun(std::string_view root);
+// Whether a root step takes the root as one usable with affixes (else as one
+// standing alone): what its translation is looked up with.
+bool TakesAffixes(RootNeed need);
 // Whether a root with these usages meets the need of a root step.
 bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAffixes);
 

@@ -138,6 +138,8 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"tien", "[there]-n", "[there]-n"},
         // ... and may begin a compound so: si-n-ten-o.
         {"sinteno", "[oneself-n~hold]-o", ""},
+        // A personal pronoun joins after a linking vowel: mi-a-kat-o.
+        {"miakato", "[I~cat]-o", "[I~cat]-o"},
         // A root usable alone stands bare after a prefix.
         {"malantaux", "mal-[before]", "mal-[before]"},
         // So does a root usable with affixes, when nothing else reads the
@@ -222,6 +224,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"antauxetsxipo", ""},           // a grammatical word as a member takes ig only
         {"kateksbona", ""},              // eks is no prefix of a second member
         {"katenirio", ""},               // the direction only after a root of place
+        {"mikato", "[I~cat]-o"},         // a personal pronoun is no bare compound member
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
