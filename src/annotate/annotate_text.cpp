@@ -39,6 +39,13 @@ bool IsNameCompound(const analysis::Reading& reading) {
     return false;
 }
 
+// Whether a run of separators holds ". ! ?" (a run is mostly one blank).
+bool EndsSentence(std::string_view separators) {
+    for (const char c : separators)
+        if (c == '.' || c == '!' || c == '?') return true;
+    return false;
+}
+
 // Shows one word (from `recent` when met before; in debug mode every word is
 // shown again, since the trace shows each analysis), counts it and hands it
 // to the view. A word of a line read byte by byte holds ASCII letters only,
@@ -93,7 +100,7 @@ bool AnnotatePiece(RunContext& run, ShownWords& recent, View& view, std::int64_t
         platform::StopIfSignalled();  // Ctrl-C ends a long line between two words
         SplitNextToken(piece, separators, word, utf8);
         if (!separators.empty()) view.Separators(line, separators, PieceWidth(separators, utf8));
-        if (separators.find_first_of(".!?") != std::string_view::npos) sentenceStart = true;
+        if (EndsSentence(separators)) sentenceStart = true;
         if (word.empty()) continue;
         if (wordGoesOn && separators.empty()) view.Separators(line, word, PieceWidth(word, utf8));
         else AnnotateWord(run, recent, view, line, word, utf8, !sentenceStart);

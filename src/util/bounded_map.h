@@ -4,13 +4,14 @@
 // When an Add would pass either bound the map is emptied first and fills
 // again from the entries that follow, so its memory never depends on the
 // size of the input. Open addressing over a flat slot array, at most half
-// full; each slot holds the index of a record, so a probe touches no
-// allocated node. The caches of analyses and of shown words are two of these.
+// full; each slot holds the index of a record and a tag of its key's hash,
+// so that a probe reads a record only when the tags agree. The caches of analyses and of shown words are two of these.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,18 +32,19 @@ public:
         records_.reserve(entryCapacity);
     }
 
-    // What each entry holds besides the bytes its caller counts: its record
-    // and its share of the slots. The slots themselves, 2 * 4 bytes per
-    // entry of capacity, are held from the start.
+    // What each entry holds besides the bytes its caller counts: its record.
+    // The slots, 2 * 8 bytes per entry of capacity, are held from the start.
     static constexpr std::size_t EntryOverhead() { return sizeof(Record); }
-    static constexpr std::size_t SlotBytes(std::size_t entryCapacity) { return 2 * entryCapacity * sizeof(std::uint32_t); }
+    static constexpr std::size_t SlotBytes(std::size_t entryCapacity) { return 2 * entryCapacity * sizeof(std::uint64_t); }
 
     // The value stored for the key, or null; valid until the next Add.
     const Value* Find(std::string_view key) const {
         const std::uint64_t hash = Hash(key);
         for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
-            if (slots_[slot] == Empty) return nullptr;
-            const Record& record = records_[slots_[slot]];
+            const std::uint64_t held = slots_[slot];
+            if (held == Empty) return nullptr;
+            if ((held & TagMask) != (hash & TagMask)) continue;
+            const Record& record = records_[held & ~TagMask];
             if (record.Hash == hash && record.Key == key) return &record.Stored;
         }
     }
@@ -56,7 +58,7 @@ public:
         const std::uint64_t hash = Hash(key);
         std::size_t slot = hash & Mask();
         while (slots_[slot] != Empty) slot = (slot + 1) & Mask();
-        slots_[slot] = static_cast<std::uint32_t>(records_.size());
+        slots_[slot] = (hash & TagMask) | records_.size();
         records_.push_back({hash, std::string(key), std::move(value)});
     }
 
@@ -67,7 +69,9 @@ public:
     std::size_t ByteCapacity() const { return byteCapacity_; }
 
 private:
-    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    // A slot: the upper half of the key's hash, and the record's index.
+    static constexpr std::uint64_t Empty = ~std::uint64_t{0};
+    static constexpr std::uint64_t TagMask = 0xFFFFFFFF00000000u;
 
     struct Record {
         std::uint64_t Hash;  // compared before the key, which is seldom equal
@@ -75,9 +79,19 @@ private:
         Value Stored;
     };
 
+    // Eight bytes at a time: the keys are words.
     static std::uint64_t Hash(std::string_view key) {
-        std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
-        for (char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        std::uint64_t hash = 0x9E3779B97F4A7C15u ^ key.size();
+        std::size_t at = 0;
+        for (; at + 8 <= key.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, key.data() + at, 8);
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDu;
+            hash ^= hash >> 32;
+        }
+        std::uint64_t tail = 0;
+        for (std::size_t i = key.size(); i > at; --i) tail = (tail << 8) | static_cast<unsigned char>(key[i - 1]);
+        hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53u;
         return hash ^ (hash >> 29);
     }
     std::size_t Mask() const { return slots_.size() - 1; }
@@ -89,7 +103,7 @@ private:
 
     std::size_t entryCapacity_;
     std::size_t byteCapacity_;
-    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint64_t> slots_;
     std::vector<Record> records_;
     std::size_t bytes_ = 0;
 };
