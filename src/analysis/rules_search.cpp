@@ -96,48 +96,78 @@ bool RulesSearch::StripAffixes(std::string_view word, std::int16_t prefixLimit, 
 // remembered as failed, traced or not, so the result is the literal search's.
 bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit,
                                 bool exactOnly) {
-    const bool noSuffixYet = suffixesRemoved_ == 0;
-    const SearchState state = StateOf(word, prefixLimit, suffixLimit, noSuffixYet, removed_.empty(), exactOnly);
-    if (!tracing_ && failed_.contains(state)) return false;
+    if (!tracing_ && HasFailed(word, prefixLimit, suffixLimit, exactOnly)) return false;
 
     // The affixes that may come off this word, in table order, stacked above
     // those of the searches further out.
     const std::size_t first = candidates_.size();
-    if (affixIndex_.Current()) affixIndex_.AppendCandidates(word, candidates_);
-    else for (std::int16_t position = 1; position <= affixes_.Count(); ++position) candidates_.push_back(position);
+    StackCandidates(word);
     const std::size_t last = candidates_.size();
     for (std::size_t candidate = first; candidate < last; ++candidate) {
         const dict::AffixEntry& entry = affixes_.At(candidates_[candidate]);
-        const std::optional<std::string_view> rest =
-            TryStripAffix(word, entry, prefixLimit, suffixLimit, noSuffixYet);
-        if (!rest || rest->empty()) continue;
+        const std::string_view rest = RestToSearch(word, entry, prefixLimit, suffixLimit, exactOnly);
+        if (rest.empty()) continue;
 
         const bool suffix = entry.Kind == dict::SuffixKind;
-        const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
-        const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
-        if (!tracing_ && failed_.contains(StateOf(*rest, deeperPrefixLimit, deeperSuffixLimit,
-                                                  noSuffixYet && !suffix, false, exactOnly)))
-            continue;
-
-        removed_.push_back(&entry);
+        PushRemoved(&entry);
         if (suffix) ++suffixesRemoved_;
-        if (LookupStem(*rest, dict::RootWithAffixes, exactOnly)) {
-            WriteWordLine(*rest, exactOnly);
+        if (LookupStem(rest, dict::RootWithAffixes, exactOnly)) {
+            WriteWordLine(rest, exactOnly);
             WriteRootLine();
             return true;
         }
-        const bool found = tracing_ ? StripAffixes(*rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly)
-                                    : StripFurther(*rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly);
+        const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
+        const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
+        const bool found = tracing_ ? StripAffixes(rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly)
+                                    : StripFurther(rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly);
         if (found) {
-            candidates_.resize(first);
+            DropCandidatesFrom(first);
             return true;
         }
         removed_.pop_back();
         if (suffix) --suffixesRemoved_;
     }
-    candidates_.resize(first);
-    if (!tracing_) failed_.insert(state);
+    DropCandidatesFrom(first);
+    // The state is made again rather than kept through the deeper searches.
+    if (!tracing_) MarkFailed(word, prefixLimit, suffixLimit, exactOnly);
     return false;
+}
+
+// The helpers of a step, out of line: what they hold and their growth paths
+// would otherwise widen the step's frame, of which the deepest word stacks
+// one for every affix removed (255 of them fit a stack of 64 KB).
+[[gnu::noinline]] std::string_view RulesSearch::RestToSearch(std::string_view word, const dict::AffixEntry& entry,
+                                                             std::int16_t prefixLimit, std::int16_t suffixLimit,
+                                                             bool exactOnly) const {
+    const bool noSuffixYet = suffixesRemoved_ == 0;
+    const std::optional<std::string_view> rest = TryStripAffix(word, entry, prefixLimit, suffixLimit, noSuffixYet);
+    if (!rest || rest->empty()) return {};
+    const bool suffix = entry.Kind == dict::SuffixKind;
+    const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
+    const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
+    if (!tracing_ &&
+        failed_.contains(StateOf(*rest, deeperPrefixLimit, deeperSuffixLimit, noSuffixYet && !suffix, false, exactOnly)))
+        return {};
+    return *rest;
+}
+// The state of the word as the step sees it (the stacks are the same at its
+// start and at its end).
+[[gnu::noinline]] bool RulesSearch::HasFailed(std::string_view word, std::int16_t prefixLimit,
+                                              std::int16_t suffixLimit, bool exactOnly) const {
+    return failed_.contains(
+        StateOf(word, prefixLimit, suffixLimit, suffixesRemoved_ == 0, removed_.empty(), exactOnly));
+}
+[[gnu::noinline]] void RulesSearch::MarkFailed(std::string_view word, std::int16_t prefixLimit,
+                                               std::int16_t suffixLimit, bool exactOnly) {
+    failed_.insert(StateOf(word, prefixLimit, suffixLimit, suffixesRemoved_ == 0, removed_.empty(), exactOnly));
+}
+[[gnu::noinline]] void RulesSearch::PushRemoved(const dict::AffixEntry* entry) { removed_.push_back(entry); }
+[[gnu::noinline]] void RulesSearch::StackCandidates(std::string_view word) {
+    if (affixIndex_.Current()) affixIndex_.AppendCandidates(word, candidates_);
+    else for (std::int16_t position = 1; position <= affixes_.Count(); ++position) candidates_.push_back(position);
+}
+void RulesSearch::DropCandidatesFrom(std::size_t first) {
+    candidates_.erase(candidates_.begin() + static_cast<std::ptrdiff_t>(first), candidates_.end());
 }
 
 bool RulesSearch::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) {

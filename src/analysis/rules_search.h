@@ -21,7 +21,8 @@
 //
 // The search keeps the affixes removed on the current path in one stack of
 // the analyser, not in chain texts of every step, so that the deepest word
-// (255 one-byte affixes) needs only a small stack.
+// (255 one-byte affixes) needs only a small stack; the helpers of a step are
+// kept out of its frame for the same reason (the deepest word runs in 64 KB).
 #pragma once
 
 #include <cstddef>
@@ -93,6 +94,17 @@ private:
     bool StripAffixes(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
     bool StripFurther(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
     bool LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly);
+    // What remains of the word once the entry's affix is taken off, when
+    // that is allowed and leaves a state not known to fail; else empty.
+    std::string_view RestToSearch(std::string_view word, const dict::AffixEntry& entry, std::int16_t prefixLimit,
+                                  std::int16_t suffixLimit, bool exactOnly) const;
+    // Whether the word's state is known to have failed; remembering it.
+    bool HasFailed(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly) const;
+    void MarkFailed(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
+    void PushRemoved(const dict::AffixEntry* entry);
+    // The affixes that may come off the word, in table order, on the stack of candidates.
+    void StackCandidates(std::string_view word);
+    void DropCandidatesFrom(std::size_t first);  // the candidates of a finished step
     SearchState StateOf(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet,
                         bool untouched, bool exactOnly) const;
     // The chains of the removed affixes, as the trace shows a state: "a-b-" and "-c-d".

@@ -462,7 +462,7 @@ TEST(SafetyTest, EveryMemoryLimitEndsInTheStopOrASuccess) {
 }
 
 // The deepest search (255 one-byte affixes, or 85 prefixes mal) runs in a
-// 256 KB stack, with and without the trace.
+// 64 KB stack, with and without the trace.
 TEST(SafetyTest, DeepestWordFitsASmallStack) {
 #ifdef MORVELIN_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer's red zones make every stack frame several times larger";
@@ -477,7 +477,7 @@ TEST(SafetyTest, DeepestWordFitsASmallStack) {
     for (const char* switches : {"/p", "/p/d"}) {
         SCOPED_TRACE(switches);
         RunOptions options;
-        options.Limits = {{RLIMIT_STACK, 256 * 1024}};
+        options.Limits = {{RLIMIT_STACK, 64 * 1024}};
         RunResult r = RunMorvelinWith(dir.Path(), {switches, "text.txt", "out.txt"}, options);
         EXPECT_EQ(r.ExitCode, 0);
         EXPECT_TRUE(EndsWith(r.Err, "1 / 2 (2) / 3\r\n")) << r.Err;
