@@ -4,10 +4,12 @@
 // separator. Widths are characters of a UTF-8 line, bytes of any other.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "util/letters.h"
 #include "util/utf8.h"
 
 namespace morvelin::annotate {
@@ -17,14 +19,69 @@ constexpr bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '^' || c == '~';
 }
 
+namespace tokenizer {
+
+// What a byte may begin, looked up once per byte of the text.
+enum ByteClass : std::uint8_t {
+    Separator,
+    WordByte,     // an ASCII word character
+    LatinLead,    // C3..C5 hex: in a UTF-8 line, the first byte of a Latin letter or sign
+};
+
+inline constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        const auto c = static_cast<char>(b);
+        if (IsWordChar(c)) table[static_cast<std::size_t>(b)] = WordByte;
+        else if (b >= 0xC3 && b <= 0xC5) table[static_cast<std::size_t>(b)] = LatinLead;
+    }
+    return table;
+}();
+
+// The length of the word character at `at`: 1 for an ASCII one, 2 for a Latin
+// letter of a UTF-8 line, 0 for a separator.
+inline std::size_t WordCharacterLength(std::string_view line, std::size_t at, bool utf8) {
+    switch (kByteClasses[static_cast<unsigned char>(line[at])]) {
+        case WordByte: return 1;
+        case LatinLead: return utf8 ? util::LatinLetterLength(line, at) : 0;
+        default: return 0;
+    }
+}
+
+}  // namespace tokenizer
+
 // Takes the next separator run and the word after it off the front of the
 // line (a view of the line read, shortened in place); both results are views
 // into the line, empty when there is nothing. In a line read as UTF-8
 // (`utf8`) the Latin letters U+00C0..U+017F belong to words too; every other
 // character beyond ASCII, and every byte of 80 hex or more in any other
-// line, is a separator.
-void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word,
-                    bool utf8 = false);
+// line, is a separator. Inline: the annotation loop calls it for every word.
+inline void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word,
+                           bool utf8 = false) {
+    using namespace tokenizer;
+    const auto classOf = [&](std::size_t at) { return kByteClasses[static_cast<unsigned char>(line[at])]; };
+    // Runs of ASCII bytes go in one tight loop; a lead byte of C3..C5 is
+    // looked at more closely only in a UTF-8 line.
+    std::size_t wordStart = 0;
+    for (;;) {
+        while (wordStart < line.size() && classOf(wordStart) == Separator) ++wordStart;
+        if (wordStart == line.size() || WordCharacterLength(line, wordStart, utf8) != 0) break;
+        ++wordStart;  // a lead byte that begins no letter here
+    }
+    std::size_t wordEnd = wordStart;
+    for (;;) {
+        while (wordEnd < line.size() && classOf(wordEnd) == WordByte) ++wordEnd;
+        if (wordEnd == line.size() || classOf(wordEnd) != LatinLead) break;
+        const std::size_t length = WordCharacterLength(line, wordEnd, utf8);
+        if (length == 0) break;
+        wordEnd += length;
+    }
+    separators = line.substr(0, wordStart);
+    word = line.substr(wordStart, wordEnd - wordStart);
+    line.remove_prefix(wordEnd);
+}
+
+
 
 // Where the annotated piece of an unfinished line ends: after the text's
 // last separator, so that no word is cut; a text without one is a single
