@@ -20,12 +20,12 @@ body{font-family:system-ui,-apple-system,"Segoe UI",sans-serif;color:#1a1a1a;bac
 main p{margin:0 0 1.4em}
 .line{display:block;margin:0 0 .7em}
 .w{display:inline-flex;flex-direction:column;max-width:100%;vertical-align:top;margin:0 .15em .35em 0;padding:.1em .25em;border-radius:.25em;background:#f4f6f8}
-.src,.an{overflow-wrap:anywhere}
-.src{font-size:1.1em}
-.an{font-size:.8em;color:#334}
+.s,.a{overflow-wrap:anywhere}
+.s{font-size:1.1em}
+.a{font-size:.8em;color:#334}
 .unknown{background:#fdecea}
-.unknown .src{text-decoration:underline wavy #b3261e}
-.unknown .an{color:#b3261e}
+.unknown .s{text-decoration:underline wavy #b3261e}
+.unknown .a{color:#b3261e}
 .m{position:relative;cursor:help;border-radius:.15em}
 .m:focus{outline:2px solid #1a5fb4;outline-offset:1px}
 .r{font-weight:600}
@@ -33,7 +33,7 @@ main p{margin:0 0 1.4em}
 footer{border-top:1px solid #ccd;margin-top:2em;padding-top:.6em;font-size:.9em}
 footer table{border-collapse:collapse}
 footer td{padding:.1em .8em .1em 0}
-@media print{body{max-width:none;padding:0}.w{background:none;break-inside:avoid}.m:hover::after,.m:focus::after{display:none!important}.unknown .src{text-decoration:underline}}
+@media print{body{max-width:none;padding:0}.w{background:none;break-inside:avoid}.m:hover::after,.m:focus::after{display:none!important}.unknown .s{text-decoration:underline}}
 )";
 
 struct PageWords {
@@ -107,7 +107,7 @@ void HtmlView::AppendMorpheme(std::string& out, const analysis::Reading& reading
         out += " g";
         out += std::to_string(gloss);
     }
-    out += "\" tabindex=\"0\">";
+    out += "\" tabindex=0>";
     AppendHtml(out, root && !part.Gloss.empty() ? part.Gloss : reading.TextOf(part));
     out += "</span>";
 }
@@ -142,10 +142,9 @@ void HtmlView::AppendAnalysis(std::string& out, const analysis::Reading& reading
 }
 
 std::string HtmlView::WordBlock(std::string_view written, const ShownWord& shown) {
-    std::string block = shown.Recognised ? "<span class=\"w\"><span class=\"src\">"
-                                         : "<span class=\"w unknown\"><span class=\"src\">";
+    std::string block = shown.Recognised ? "<span class=w><span class=s>" : "<span class=\"w unknown\"><span class=s>";
     AppendHtml(block, written);
-    block += "</span><span class=\"an\">";
+    block += "</span><span class=a>";
     if (shown.Recognised) AppendAnalysis(block, shown.Reading);
     else block += "?";
     block += "</span></span>";

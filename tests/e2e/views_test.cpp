@@ -328,7 +328,7 @@ TEST_F(ViewsTest, TheViewIsChosenOnce) {
 TEST_F(ViewsTest, HtmlPageInTheGlossesLanguage) {
     const std::string page = Run({"--format=html"});
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
-    EXPECT_NE(page.find("<span class=\"w unknown\"><span class=\"src\">Xyzzy</span>"), std::string::npos);
+    EXPECT_NE(page.find("<span class=\"w unknown\"><span class=s>Xyzzy</span>"), std::string::npos);
     // Each gloss once, in the style sheet that shows it on hover and focus.
     EXPECT_NE(page.find(":focus::after{content:\"hund: big\\09 dog \\\"x\\\" \\\\y\"}"), std::string::npos);
     EXPECT_EQ(page.find("<script"), std::string::npos);
