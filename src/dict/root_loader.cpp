@@ -2,6 +2,7 @@
 // Reading root dictionary files line by line into the root table.
 #include "dict/root_loader.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/errors.h"
@@ -42,8 +43,10 @@ void ShowLengthWarning(platform::Console& console, platform::Msg lead, std::stri
 // (never an empty root). In a line read as UTF-8 the root is stored in the
 // x-spelling. Over-long parts (counted in characters of UTF-8 text, as
 // stored) are reported, then cut by the entry's fields; a missing
-// translation is reported too.
-RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
+// translation is reported too. A root part that is only a usage mark holds
+// no root: the line is skipped with a warning (an empty root would break the
+// order and never be found).
+std::optional<RootEntry> ParseEntryLine(std::string_view line, platform::Console& console) {
     int p = FirstPosOfAny(util::kBlankAndTab, line);
     std::string_view rootPart = p > 0 ? line.substr(0, static_cast<std::size_t>(p - 1)) : line;
     util::Text spelled(rootPart);
@@ -58,6 +61,12 @@ RootEntry ParseEntryLine(std::string_view line, platform::Console& console) {
     } else if (root.ends_with(':')) {
         usage = RootAlone | RootWithAffixes;
         root.remove_suffix(1);
+    }
+    if (root.empty()) {
+        platform::ShowWarning(console, {{console.Text(platform::Msg::RootLonger)}, {rootPart, true},
+                                        {console.Text(platform::Msg::EmptyRootSkipped)}},
+                              -1, {});
+        return std::nullopt;
     }
     std::string_view translation = p > 0 ? line.substr(static_cast<std::size_t>(p)) : std::string_view{};
     translation = util::DropLeadingBlanksAndTabs(translation);
@@ -107,10 +116,11 @@ void LoadRootFile(RootLoader& loader, platform::TextFile& file, RootLoadMode mod
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
         if (line.StartsWith("#")) continue;
-        RootEntry entry = ParseEntryLine(line, loader.Screen);
-        if (mode == RootLoadMode::Append) AppendRootEntry(loader, entry);
-        else if (mode == RootLoadMode::Insert) dictionary.Insert(entry);
-        else dictionary.Hold(entry);
+        const std::optional<RootEntry> entry = ParseEntryLine(line, loader.Screen);
+        if (!entry) continue;
+        if (mode == RootLoadMode::Append) AppendRootEntry(loader, *entry);
+        else if (mode == RootLoadMode::Insert) dictionary.Insert(*entry);
+        else dictionary.Hold(*entry);
     }
     file.Close();
     if (mode == RootLoadMode::Merge) MergeHeldEntries(loader, fileName);

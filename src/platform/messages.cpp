@@ -53,6 +53,8 @@ constexpr auto kRootLonger = Message(Msg::RootLonger, "Корень \"", "Root \
 constexpr auto kTranslationLonger = Message(Msg::TranslationLonger, "Перевод корня \"", "The translation of root \"");
 constexpr auto kWithoutTranslation =
     Message(Msg::WithoutTranslation, "\" без перевода", "\" has no translation");
+constexpr auto kEmptyRootSkipped =
+    Message(Msg::EmptyRootSkipped, "\" без корня, строка пропущена", "\" has no root, the line is skipped");
 constexpr auto kLongerThan = Message(Msg::LongerThan, "\" длиннее  ", "\" is longer than ");
 constexpr auto kCharacters = Message(Msg::Characters, " символов!", " characters!");
 constexpr auto kOrderBrokenIn =
@@ -192,7 +194,7 @@ constexpr std::array kTable = {
     RowOf(kCannotOpen),     RowOf(kQuote),          RowOf(kTooManyNames),    RowOf(kUnknownSwitch),
     RowOf(kJoinConfigName), RowOf(kConsoleInput),   RowOf(kDictionarySizes), RowOf(kUnknownMode),    RowOf(kRulesSearchUsed),
     RowOf(kProgress),       RowOf(kOldSuffixFormat), RowOf(kTooManyAffixes), RowOf(kRootLonger),
-    RowOf(kTranslationLonger), RowOf(kWithoutTranslation), RowOf(kLongerThan),  RowOf(kCharacters),      RowOf(kOrderBrokenIn),
+    RowOf(kTranslationLonger), RowOf(kWithoutTranslation), RowOf(kEmptyRootSkipped), RowOf(kLongerThan),  RowOf(kCharacters),      RowOf(kOrderBrokenIn),
     RowOf(kBrokenAfterWord), RowOf(kSomeNotFound),  RowOf(kDictionaryTooLong), RowOf(kUnknownCapacity),
     RowOf(kDefaultCapacityUsed), RowOf(kRootsTail), RowOf(kSortedOnLoad), RowOf(kHelp),
     RowOf(kUnixHelp), RowOf(kCannotOpenFile), RowOf(kCannotCreateFile), RowOf(kSingleQuote),

@@ -36,6 +36,7 @@ enum class Msg : std::uint8_t {
     RootLonger,         // + ROOT + LongerThan + N + Characters
     TranslationLonger,  // + ROOT + LongerThan + N + Characters
     WithoutTranslation, // after RootLonger + ROOT
+    EmptyRootSkipped,   // after RootLonger + the root part: a line whose root is only a mark
     LongerThan,
     Characters,
     OrderBrokenIn,      // + DICTIONARY + BrokenAfterWord + WORD + SomeNotFound

@@ -30,10 +30,15 @@ constexpr auto kAfterWord = Cp866(" нарушен после слова \"");
 constexpr auto kNotFound = Cp866("\"\r\nНекоторые слова не будут найдены!");
 constexpr auto kRootQuote = Cp866("Корень \"");
 constexpr auto kWithoutTranslation = Cp866("\" без перевода");
+constexpr auto kWithoutRoot = Cp866("\" без корня, строка пропущена");
 
 // The warning about a root without a translation.
 std::string NoTranslation(const std::string& root) {
     return WarningLine(std::string(kRootQuote.View()) + root + std::string(kWithoutTranslation.View()));
+}
+// The warning about a line whose root part is only a mark.
+std::string NoRoot(const std::string& rootPart) {
+    return WarningLine(std::string(kRootQuote.View()) + rootPart + std::string(kWithoutRoot.View()));
 }
 constexpr auto kTooLong = Cp866("Слишком длинный словарь");
 constexpr auto kCannotOpen = Cp866("Не открыть файл \"");
@@ -125,7 +130,7 @@ TEST_F(RootDictionaryTest, EntryLines) {
         {"tag:  day # noun\r\n", {{"tag", "day", 3}}, ""},
         {"hund\r\n", {{"hund", "", 1}}, NoTranslation("hund")},        // no blank: no translation, said
         {"hund#dog\r\n", {{"hund#dog", "", 1}}, NoTranslation("hund#dog")},  // the whole line is the root
-        {": x\r\n", {{"", "x", 3}}, ""},
+        {": x\r\n. y\r\n", {}, NoRoot(":") + NoRoot(".")},     // a mark alone: skipped, said
         {"  hund dog\r\n", {{"hund", "dog", 1}}, ""},               // indentation
         {"\r\n \t \r\n\t\thund dog", {{"hund", "dog", 1}}, ""},     // blank lines, no final line end
         {"  # hund dog\r\n#kato cat\r\n", {}, ""},                  // comments
@@ -184,7 +189,6 @@ TEST_F(RootDictionaryTest, OrderWarning) {
         {"tag x\r\ntag. y\r\n", ""},          // usage 1 before 2
         {"tag. y\r\ntag x\r\n", "tag"},
         {"tag: x\r\ntag y\r\n", ""},          // 3 and 1 are equal
-        {"a x\r\n: x\r\n", "a"},              // an empty root (a mark alone) sorts first
         {"b x\r\na x\r\nd x\r\nc x\r\n", "b"},  // two places: one warning, naming the first
     };
     for (const OrderCase& c : cases) {

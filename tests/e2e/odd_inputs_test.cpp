@@ -71,13 +71,14 @@ TEST(OddInputsTest, FullListMarkerFollowsTheListsEncoding) {
 }
 
 // A line without a blank is a root without a translation, said as such; a
-// root part longer than a line holds is warned about as a long root; no
-// empty root is stored (it would break the order and be found nowhere).
+// root part longer than a line holds is warned about as a long root; a root
+// part that is only a mark is skipped with a warning; no empty root is
+// stored (it would break the order and be found nowhere).
 TEST(OddInputsTest, RootLinesWithoutTranslationAreWarnedAbout) {
     ScratchDir dir;
     WriteSmallDictionaries(dir);
     const std::string longRoot(300, 'z');
-    const std::string roots = CrLf({"hund", "kat cat", longRoot + " tr"});
+    const std::string roots = CrLf({"hund", ": x", "kat cat", longRoot + " tr", ". y"});
     dir.Write("roots.dic", roots);
     dir.Write("roots.ini", CrLf({"cxefa=roots.dic"}));
     dir.Write("text.txt", "hundo kato\r\n");
@@ -86,10 +87,13 @@ TEST(OddInputsTest, RootLinesWithoutTranslationAreWarnedAbout) {
     static constexpr auto kRoot = Cp866("Корень \"");
     static constexpr auto kNone = Cp866("\" без перевода");
     static constexpr auto kLonger = Cp866("\" длиннее  16 символов!");
+    static constexpr auto kSkipped = Cp866("\" без корня, строка пропущена");
     const std::string cut(255, 'z');
     EXPECT_EQ(r.Err, kBanner + WarningLine(std::string(kRoot.View()) + "hund" + std::string(kNone.View())) +
+                         WarningLine(std::string(kRoot.View()) + ":" + std::string(kSkipped.View())) +
                          WarningLine(std::string(kRoot.View()) + cut + std::string(kLonger.View())) +
                          WarningLine(std::string(kRoot.View()) + cut + std::string(kNone.View())) +
+                         WarningLine(std::string(kRoot.View()) + "." + std::string(kSkipped.View())) +
                          SizesLine("3/1/5") + "1 / 1 (1) / 2\r\n");
     EXPECT_EQ(dir.Read("out.txt"), "hundo kato   \r\nhundo [cat]-o\r\n\r\n");
     EXPECT_EQ(dir.Read("roots.dic"), roots);
