@@ -16,6 +16,14 @@ namespace morvelin::analysis {
 
 namespace {
 
+// Whether the text begins with the affix: a byte loop, the affixes being short.
+bool BeginsWith(std::string_view text, std::string_view affix) {
+    if (affix.size() > text.size()) return false;
+    for (std::size_t i = 0; i < affix.size(); ++i)
+        if (text[i] != affix[i]) return false;
+    return true;
+}
+
 bool IsPrefix(MorphemeKind kind) { return IsPrefixKind(kind); }
 
 bool IsEnding(MorphemeKind kind) {
@@ -48,6 +56,7 @@ GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& gr
         affixesByLetter_[static_cast<unsigned char>(grammar_.Affixes[index].Text[0])].push_back(
             static_cast<std::uint16_t>(index));
     affixesHere_.reserve(grammar_.Affixes.size());
+    for (const char vowel : grammar_.LinkingVowels.View()) linkingVowel_[static_cast<unsigned char>(vowel)] = true;
 }
 
 Reading GrammarAnalyser::Analyse(const util::Text& word) {
@@ -135,7 +144,7 @@ void GrammarAnalyser::Search(std::string_view word) {
 
 void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint point) {
     const std::string_view rest = word.substr(static_cast<std::size_t>(position));
-    if (grammar_.LinkingVowels.View().find(rest.front()) != std::string_view::npos)
+    if (linkingVowel_[static_cast<unsigned char>(rest.front())])
         for (const ShapeStep* step : StepsOf(point, MorphemeKind::Link))
             StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, *step);
     FindAffixesAt(word, position);
@@ -163,7 +172,7 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
         const std::string_view root = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
         for (const ShapeStep* const rootStep : StepsOf(point, MorphemeKind::Root)) {
             const ShapeStep& step = *rootStep;
-            const bool fits = RootMeetsNeed(step.Need, root, alone, withAffixes);
+            const bool fits = RootMeetsNeedHere(length, step.Need, root, alone, withAffixes);
             const bool endsTheWord = step.To == WordPoint::WholeRoot || step.To == WordPoint::BareStem;
             if (!fits || (endsTheWord && position + length != end)) continue;
             StepTo(word, position, point, length, MorphemeKind::Root,
@@ -215,13 +224,30 @@ void GrammarAnalyser::FindAffixesAt(std::string_view word, int position) {
     affixesHere_.clear();
     const std::string_view rest = word.substr(static_cast<std::size_t>(position));
     for (const std::uint16_t index : affixesByLetter_[static_cast<unsigned char>(rest.front())])
-        if (rest.starts_with(grammar_.Affixes[index].Text.View())) affixesHere_.push_back(index);
+        if (BeginsWith(rest, grammar_.Affixes[index].Text.View())) affixesHere_.push_back(index);
+}
+
+// Whether the root of that length at the position searched meets the need,
+// each need asked once per root: the points reached at a position ask alike.
+bool GrammarAnalyser::RootMeetsNeedHere(int length, RootNeed need, std::string_view root, bool alone,
+                                        bool withAffixes) {
+    if (static_cast<unsigned>(need) >= 32) return RootMeetsNeed(need, root, alone, withAffixes);
+    const NeedSet bit = NeedSet{1} << static_cast<unsigned>(need);
+    NeedSet& known = needsKnown_[static_cast<std::size_t>(length)];
+    NeedSet& met = needsMet_[static_cast<std::size_t>(length)];
+    if ((known & bit) == 0) {
+        known |= bit;
+        if (RootMeetsNeed(need, root, alone, withAffixes)) met |= bit;
+    }
+    return (met & bit) != 0;
 }
 
 void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
     if (rootsPosition_ == position) return;
     rootsPosition_ = position;
     rootsHere_.fill({});
+    needsKnown_.fill(0);
+    needsMet_.fill(0);
     lookup_.FindRootsFrom(word.substr(static_cast<std::size_t>(position)), rootsHere_);
 }
 

@@ -92,6 +92,7 @@ private:
                 std::uint8_t usage, std::int32_t affixCost, const ShapeStep& step);
     void FindRootsAt(std::string_view word, int position);
     void FindAffixesAt(std::string_view word, int position);
+    bool RootMeetsNeedHere(int length, RootNeed need, std::string_view root, bool alone, bool withAffixes);
     GrammarReading ReadingTo(int position, WordPoint point) const;
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);
 
@@ -122,6 +123,11 @@ private:
     std::array<PointSet, util::Text::Capacity + 1> reached_{};
     std::array<std::vector<std::vector<const ShapeStep*>>, WordPointCount> stepsByKind_{};
     RootLookup::RootsByLength rootsHere_{};  // by length, for the position searched
+    // Of the roots there, by length: the needs asked about, and those met.
+    using NeedSet = std::uint32_t;
+    std::array<NeedSet, util::RootText::Capacity + 1> needsKnown_{};
+    std::array<NeedSet, util::RootText::Capacity + 1> needsMet_{};
+    std::array<bool, 256> linkingVowel_{};
     int rootsPosition_ = -1;
     // The grammar's affixes by their first byte (indexes in its order), and
     // those that begin at the position searched.
