@@ -46,65 +46,70 @@ std::uint64_t RootIndex::HashText(std::string_view text) {
     return hash ^ (hash >> 31);
 }
 
-// The table's roots in byte order make the trie in one pass: a root adds a
-// node for each of its bytes past the beginning it shares with the root
-// before it, and equal roots stand next to each other.
+// The table's roots in byte order make the trie: one pass finds the runs of
+// entries written alike and counts the nodes (a root adds one for each byte
+// past the beginning it shares with the root before it); then the nodes are
+// made depth first, the children of a node side by side in byte order, so
+// that a step of the walk reads one node and a few bytes next to its
+// siblings.
 void RootIndex::Build() {
     const int count = dictionary_.RootCount();
     builtCount_ = count;
     std::size_t nodes = 1;
-    std::size_t groups = 0;
+    std::vector<std::pair<int, int>> runs;  // first and last position of each text
     for (int position = 1; position <= count; ++position) {
         const std::string_view root = dictionary_.At(position).Root.View();
-        if (position == 1) {
-            nodes += root.size();
-            ++groups;
+        const std::string_view before = position > 1 ? dictionary_.At(position - 1).Root.View() : std::string_view();
+        if (position > 1 && util::CompareBytes(before, root) > 0) return;  // out of order: the index stands aside
+        if (position > 1 && root == before) {
+            runs.back().second = position;
             continue;
         }
-        const std::string_view before = dictionary_.At(position - 1).Root.View();
-        if (util::CompareBytes(before, root) > 0) return;  // out of order: the index stands aside
-        const std::size_t common = CommonLength(before, root);
-        nodes += root.size() - common;
-        if (common != root.size() || before.size() != root.size()) ++groups;
+        nodes += root.size() - (position > 1 ? CommonLength(before, root) : 0);
+        runs.emplace_back(position, position);
     }
-    facts_.assign(1, NodeFacts{});
     facts_.reserve(nodes);
-    edges_.assign(TableSize(nodes), Edge{});
-    edgeMask_ = edges_.size() - 1;
-    edgeShift_ = 32u - static_cast<unsigned>(std::countr_zero(edges_.size()));
-    roots_.reserve(groups);
-    texts_.assign(TableSize(groups), 0);
+    childBytes_.reserve(nodes);
+    facts_.assign(1, NodeFacts{});
+    childBytes_.assign(1, 0);
+    roots_.reserve(runs.size());
+    texts_.assign(TableSize(runs.size()), 0);
     textMask_ = texts_.size() - 1;
 
-    std::array<Node, util::RootText::ByteCapacity + 1> path{};  // the nodes of the last root's bytes
-    path[0] = kStart;
-    std::string_view before;
-    int groupStart = 1;
-    for (int position = 1; position <= count + 1; ++position) {
-        const std::string_view root = position <= count ? dictionary_.At(position).Root.View() : std::string_view();
-        if (position > 1 && (position > count || root != before)) AddRoots(groupStart, position - 1, path[before.size()]);
-        if (position > count) break;
-        if (position == 1 || root != before) {
-            groupStart = position;
-            const std::size_t common = position == 1 ? 0 : CommonLength(before, root);
-            for (std::size_t depth = common; depth < root.size(); ++depth)
-                path[depth + 1] = AddChild(path[depth], static_cast<unsigned char>(root[depth]));
+    const auto text = [&](std::size_t run) { return dictionary_.At(runs[run].first).Root.View(); };
+    // A node still to be made: its runs [Low, High) share its text, Depth bytes long.
+    struct Pending {
+        Node At;
+        std::size_t Low, High, Depth;
+    };
+    std::vector<Pending> pending{{kStart, 0, runs.size(), 0}};
+    while (!pending.empty()) {
+        const Pending node = pending.back();
+        pending.pop_back();
+        std::size_t run = node.Low;
+        if (run < node.High && text(run).size() == node.Depth) {
+            AddRoots(runs[run].first, runs[run].second, node.At);
+            ++run;
         }
-        before = root;
+        const std::size_t firstChild = facts_.size();
+        const std::size_t firstPending = pending.size();
+        while (run < node.High) {
+            const char byte = text(run)[node.Depth];
+            std::size_t end = run + 1;
+            while (end < node.High && text(end)[node.Depth] == byte) ++end;
+            pending.push_back({static_cast<Node>(facts_.size()), run, end, node.Depth + 1});
+            facts_.push_back(NodeFacts{});
+            childBytes_.push_back(static_cast<unsigned char>(byte));
+            run = end;
+        }
+        NodeFacts& facts = facts_[node.At];
+        facts.FirstChild = static_cast<std::uint32_t>(firstChild);
+        facts.Children = static_cast<std::uint16_t>(facts_.size() - firstChild);
+        facts.Longer = facts.Children != 0;
+        // The smallest child is made next, so that the texts come in byte order.
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstPending), pending.end());
     }
     active_ = true;
-}
-
-RootIndex::Node RootIndex::AddChild(Node node, unsigned char byte) {
-    const Node child = static_cast<Node>(facts_.size());
-    facts_.push_back(NodeFacts{});
-    facts_[node].Longer = true;
-    const std::uint32_t key = EdgeKey(node, byte);
-    std::size_t slot = EdgeSlot(key);
-    while (edges_[slot].Key != kEmptyKey) slot = (slot + 1) & edgeMask_;
-    edges_[slot] = {key, child};
-    ++edgeCount_;
-    return child;
 }
 
 // The entries first to last (positions) are written alike: the node of

@@ -28,9 +28,11 @@ public:
 
     // What the table holds for the text of one node.
     struct NodeFacts {
-        std::uint8_t Usage = 0;   // the usage bits of the entries written as the text, 0 when none
-        bool Longer = false;      // some longer root begins with the text
-        std::uint32_t Root = 0;   // 1 + the index of the text's root record, 0 when no root is written so
+        std::uint8_t Usage = 0;       // the usage bits of the entries written as the text, 0 when none
+        bool Longer = false;          // some longer root begins with the text
+        std::uint16_t Children = 0;   // the nodes one byte further, side by side from FirstChild
+        std::uint32_t FirstChild = 0;
+        std::uint32_t Root = 0;       // 1 + the index of the text's root record, 0 when no root is written so
     };
 
     // Built over the table as it is now; a table whose roots are not in
@@ -49,13 +51,13 @@ public:
     // The node reached from the given one by the byte, kNoNode when no root
     // continues so. Only while Active().
     Node Child(Node node, unsigned char byte) const {
-        std::size_t slot = EdgeSlot(EdgeKey(node, byte));
-        for (;;) {
-            const Edge& edge = edges_[slot];
-            if (edge.Key == EdgeKey(node, byte)) return edge.Child;
-            if (edge.Key == kEmptyKey) return kNoNode;
-            slot = (slot + 1) & edgeMask_;
+        const NodeFacts& facts = facts_[node];
+        const unsigned char* bytes = childBytes_.data() + facts.FirstChild;
+        for (std::uint32_t i = 0; i < facts.Children; ++i) {
+            if (bytes[i] == byte) return facts.FirstChild + i;
+            if (bytes[i] > byte) break;  // in byte order
         }
+        return kNoNode;
     }
     const NodeFacts& Facts(Node node) const { return facts_[node]; }
 
@@ -65,11 +67,6 @@ public:
     const RootEntry* FirstScanned(Node node) const { return roots_[facts_[node].Root - 1].Scanned; }
 
 private:
-    static constexpr std::uint32_t kEmptyKey = 0xFFFFFFFFu;
-    struct Edge {
-        std::uint32_t Key = kEmptyKey;  // parent node * 256 + byte
-        Node Child = kNoNode;
-    };
     // One text that is a root: what the exact lookup answers for the usages
     // 1 to 3 and the entry the compound scan meets first.
     struct RootRecord {
@@ -78,15 +75,10 @@ private:
         const RootEntry* Scanned = nullptr;  // null when the scan passes them all
     };
 
-    static std::uint32_t EdgeKey(Node node, unsigned char byte) { return (node << 8) | byte; }
-    std::size_t EdgeSlot(std::uint32_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B1u) >> edgeShift_) & edgeMask_;
-    }
     static std::uint64_t HashText(std::string_view text);
     static constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000u;
 
     void Build();
-    Node AddChild(Node node, unsigned char byte);
     void AddRoots(int first, int last, Node node);
     void IndexText(std::string_view text, std::uint32_t record);
 
@@ -94,11 +86,8 @@ private:
     std::int32_t builtCount_ = 0;
     bool active_ = false;
 
-    std::vector<NodeFacts> facts_;  // by node
-    std::vector<Edge> edges_;       // open addressing, a power of two in size
-    std::size_t edgeMask_ = 0;
-    unsigned edgeShift_ = 0;
-    std::size_t edgeCount_ = 0;
+    std::vector<NodeFacts> facts_;             // by node
+    std::vector<unsigned char> childBytes_;    // by node: the byte that leads to it
 
     std::vector<RootRecord> roots_;     // in table order
     // Open addressing over roots_: the upper half of the text's hash, and
