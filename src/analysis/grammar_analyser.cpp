@@ -56,6 +56,7 @@ GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& gr
         affixesByLetter_[static_cast<unsigned char>(grammar_.Affixes[index].Text[0])].push_back(
             static_cast<std::uint16_t>(index));
     affixesHere_.reserve(grammar_.Affixes.size());
+    needsOfText_.resize(lookup_.TextCount());
     for (const char vowel : grammar_.LinkingVowels.View()) linkingVowel_[static_cast<unsigned char>(vowel)] = true;
 }
 
@@ -228,13 +229,18 @@ void GrammarAnalyser::FindAffixesAt(std::string_view word, int position) {
 }
 
 // Whether the root of that length at the position searched meets the need,
-// each need asked once per root: the points reached at a position ask alike.
+// each need asked once per root text (the points reached at a position, and
+// the words of the run, ask alike).
 bool GrammarAnalyser::RootMeetsNeedHere(int length, RootNeed need, std::string_view root, bool alone,
                                         bool withAffixes) {
     if (static_cast<unsigned>(need) >= 32) return RootMeetsNeed(need, root, alone, withAffixes);
     const NeedSet bit = NeedSet{1} << static_cast<unsigned>(need);
-    NeedSet& known = needsKnown_[static_cast<std::size_t>(length)];
-    NeedSet& met = needsMet_[static_cast<std::size_t>(length)];
+    // A root text the index numbers is asked once in the run: its needs
+    // depend on its text and usages only.
+    const std::uint32_t text = rootsHere_[static_cast<std::size_t>(length)].Text;
+    const bool numbered = text != 0 && text <= needsOfText_.size();
+    NeedSet& known = numbered ? needsOfText_[text - 1].Known : needsKnown_[static_cast<std::size_t>(length)];
+    NeedSet& met = numbered ? needsOfText_[text - 1].Met : needsMet_[static_cast<std::size_t>(length)];
     if ((known & bit) == 0) {
         known |= bit;
         if (RootMeetsNeed(need, root, alone, withAffixes)) met |= bit;

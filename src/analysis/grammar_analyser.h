@@ -127,6 +127,11 @@ private:
     using NeedSet = std::uint32_t;
     std::array<NeedSet, util::RootText::Capacity + 1> needsKnown_{};
     std::array<NeedSet, util::RootText::Capacity + 1> needsMet_{};
+    struct Needs {
+        NeedSet Known = 0;
+        NeedSet Met = 0;
+    };
+    std::vector<Needs> needsOfText_;  // by the number of a root text, when the lookup numbers them
     std::array<bool, 256> linkingVowel_{};
     int rootsPosition_ = -1;
     // The grammar's affixes by their first byte (indexes in its order), and

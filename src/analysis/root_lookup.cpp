@@ -75,7 +75,7 @@ int RootLookup::FindRootsFrom(std::string_view text, RootsByLength& found) const
             return length;
         }
         const dict::RootIndex::NodeFacts& facts = index_.Facts(node);
-        here = {facts.Usage, facts.Longer};
+        here = {facts.Usage, facts.Longer, facts.Root};
         if (!facts.Longer) return length;
     }
     return longest;

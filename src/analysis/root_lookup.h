@@ -58,6 +58,9 @@ public:
     struct RootsFound {
         std::uint8_t Usage = 0;  // the usage bits of the entries equal to the text, 0 when none
         bool Longer = false;     // some longer root begins with the text
+        // Of FindRootsFrom through the index: 1 + the number of the text among
+        // the texts of roots (below TextCount()), else 0.
+        std::uint32_t Text = 0;
     };
     // One binary search, then the entries equal to the text and the one after
     // them. The text is at most 16 characters.
@@ -68,6 +71,10 @@ public:
     // of lengths answered, each counted as a lookup.
     using RootsByLength = std::array<RootsFound, util::RootText::Capacity + 1>;
     int FindRootsFrom(std::string_view text, RootsByLength& found) const;
+
+    // The number of distinct root texts that FindRootsFrom numbers, 0 when
+    // the table is searched.
+    std::size_t TextCount() const { return index_.Active() ? index_.TextCount() : 0; }
 
     // True when compounds are switched off (/c): only whole roots count.
     bool NoCompounds() const { return noCompounds_; }

@@ -60,6 +60,8 @@ public:
         return kNoNode;
     }
     const NodeFacts& Facts(Node node) const { return facts_[node]; }
+    // The number of distinct texts of roots: NodeFacts::Root runs from 1 to it.
+    std::size_t TextCount() const { return roots_.size(); }
 
     // Of a node whose text is a root: the first entry of that text that the
     // compound scan meets (it starts one entry before the roots of the word's
