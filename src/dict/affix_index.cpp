@@ -8,8 +8,10 @@ AffixIndex::AffixIndex(const AffixTable& table) : table_(table), builtCount_(tab
     for (std::int16_t position = 1; position <= builtCount_; ++position) {
         const std::string_view affix = table.At(position).Affix.View();
         if (affix.empty()) continue;
-        if (table.At(position).Kind == SuffixKind) suffixesByLast_[static_cast<unsigned char>(affix.back())].push_back(position);
-        else prefixesByFirst_[static_cast<unsigned char>(affix.front())].push_back(position);
+        if (table.At(position).Kind == SuffixKind)
+            suffixesByLast_[static_cast<unsigned char>(affix.back())].push_back(position);
+        else
+            prefixesByFirst_[static_cast<unsigned char>(affix.front())].push_back(position);
     }
 }
 
@@ -20,8 +22,8 @@ void AffixIndex::AppendCandidates(std::string_view word, std::vector<std::int16_
     std::size_t s = 0;
     std::size_t p = 0;
     while (s < suffixes.size() || p < prefixes.size()) {
-        if (p == prefixes.size() || (s < suffixes.size() && suffixes[s] < prefixes[p])) positions.push_back(suffixes[s++]);
-        else positions.push_back(prefixes[p++]);
+        const bool suffixFirst = p == prefixes.size() || (s < suffixes.size() && suffixes[s] < prefixes[p]);
+        positions.push_back(suffixFirst ? suffixes[s++] : prefixes[p++]);
     }
 }
 

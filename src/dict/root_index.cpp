@@ -27,6 +27,7 @@ std::size_t TableSize(std::size_t count) { return std::bit_ceil(std::max<std::si
 }  // namespace
 
 RootIndex::RootIndex(const RootDictionary& dictionary, bool build) : dictionary_(dictionary) {
+    firstLetters_.fill(kNoNode);
     if (build) Build();
 }
 
@@ -106,6 +107,9 @@ void RootIndex::Build() {
         facts.FirstChild = static_cast<std::uint32_t>(firstChild);
         facts.Children = static_cast<std::uint16_t>(facts_.size() - firstChild);
         facts.Longer = facts.Children != 0;
+        if (node.At == kStart)
+            for (std::size_t child = firstChild; child < facts_.size(); ++child)
+                firstLetters_[childBytes_[child]] = static_cast<Node>(child);
         // The smallest child is made next, so that the texts come in byte order.
         std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstPending), pending.end());
     }

@@ -51,6 +51,7 @@ public:
     // The node reached from the given one by the byte, kNoNode when no root
     // continues so. Only while Active().
     Node Child(Node node, unsigned char byte) const {
+        if (node == kStart) return firstLetters_[byte];  // the one node with many children
         const NodeFacts& facts = facts_[node];
         const unsigned char* bytes = childBytes_.data() + facts.FirstChild;
         for (std::uint32_t i = 0; i < facts.Children; ++i) {
@@ -90,6 +91,7 @@ private:
 
     std::vector<NodeFacts> facts_;             // by node
     std::vector<unsigned char> childBytes_;    // by node: the byte that leads to it
+    std::array<Node, 256> firstLetters_{};     // the start's children by their byte, kNoNode when none
 
     std::vector<RootRecord> roots_;     // in table order
     // Open addressing over roots_: the upper half of the text's hash, and

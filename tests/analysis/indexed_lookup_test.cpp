@@ -74,11 +74,13 @@ void Fill(RandomTables& tables, unsigned seed) {
         }
         tables.Roots.push_back(text);
     }
-    for (const char* ending : {"o", "a", "e", "i", "as", "is"}) tables.Affixes.Add(AffixEntry{ending, {}, AffixOuter, SuffixKind, 0});
+    for (const char* ending : {"o", "a", "e", "i", "as", "is"})
+        tables.Affixes.Add(AffixEntry{ending, {}, AffixOuter, SuffixKind, 0});
     for (const char* ending : {"j", "n"}) tables.Affixes.Add(AffixEntry{ending, {}, AffixAny, SuffixKind, 0});
     for (const char* inner : {"ad", "et", "ej", "ist", "ebl", "ig"})
         tables.Affixes.Add(AffixEntry{inner, {}, AffixInner, SuffixKind, 1});
-    for (const char* prefix : {"mal", "re", "dis", "ek"}) tables.Affixes.Add(AffixEntry{prefix, {}, AffixInner, PrefixKind, 0});
+    for (const char* prefix : {"mal", "re", "dis", "ek"})
+        tables.Affixes.Add(AffixEntry{prefix, {}, AffixInner, PrefixKind, 0});
 }
 
 std::vector<std::string> Words(const RandomTables& tables, unsigned seed) {
