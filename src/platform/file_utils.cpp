@@ -58,9 +58,13 @@ void FileUtilities::ShowCreationFailure(std::string_view name, int reason) {
         return;
     }
     console_.Write("morvelin: ");
-    console_.Write(console_.Text(Msg::CannotCreateFile));
-    console_.WriteVerbatim(name);
-    console_.Write(console_.Text(Msg::SingleQuote));
+    if (name.empty()) {  // the listing on standard output
+        console_.Write(console_.Text(Msg::StandardOutput));
+    } else {
+        console_.Write(console_.Text(Msg::CannotCreateFile));
+        console_.WriteVerbatim(name);
+        console_.Write(console_.Text(Msg::SingleQuote));
+    }
     console_.Write(": ");
     console_.Write(ReasonText(reason, console_.Lang()));
     console_.WriteLine();

@@ -151,6 +151,7 @@ constexpr auto kUnixHelp = Message(
     "\r\n      --                           only file names follow");
 constexpr auto kCannotOpenFile = Message(Msg::CannotOpenFile, "не открыть файл '", "cannot open '");
 constexpr auto kCannotCreateFile = Message(Msg::CannotCreateFile, "не создать файл '", "cannot create '");
+constexpr auto kStandardOutput = Message(Msg::StandardOutput, "стандартный вывод", "standard output");
 constexpr auto kSingleQuote = Message(Msg::SingleQuote, "'", "'");
 constexpr auto kUnrecognizedOption =
     Message(Msg::UnrecognizedOption, "неизвестный параметр '", "unrecognized option '");
@@ -197,7 +198,7 @@ constexpr std::array kTable = {
     RowOf(kTranslationLonger), RowOf(kWithoutTranslation), RowOf(kEmptyRootSkipped), RowOf(kLongerThan),  RowOf(kCharacters),      RowOf(kOrderBrokenIn),
     RowOf(kBrokenAfterWord), RowOf(kSomeNotFound),  RowOf(kDictionaryTooLong), RowOf(kUnknownCapacity),
     RowOf(kDefaultCapacityUsed), RowOf(kRootsTail), RowOf(kSortedOnLoad), RowOf(kHelp),
-    RowOf(kUnixHelp), RowOf(kCannotOpenFile), RowOf(kCannotCreateFile), RowOf(kSingleQuote),
+    RowOf(kUnixHelp), RowOf(kCannotOpenFile), RowOf(kCannotCreateFile), RowOf(kStandardOutput), RowOf(kSingleQuote),
     RowOf(kUnrecognizedOption), RowOf(kMissingValue), RowOf(kInvalidArgument),
     RowOf(kTryHelp), RowOf(kNoSuchFolder), RowOf(kFolderMissing), RowOf(kReasonNoEntry), RowOf(kReasonAccess), RowOf(kReasonIsDirectory),
     RowOf(kReasonNotDirectory), RowOf(kReasonNameTooLong), RowOf(kReasonReadOnly), RowOf(kReasonNoSpace),

@@ -52,6 +52,7 @@ enum class Msg : std::uint8_t {
     UnixHelp,           // the usage line and both forms of every switch
     CannotOpenFile,     // + 'NAME' + ": " + the reason
     CannotCreateFile,   // + 'NAME' + ": " + the reason
+    StandardOutput,     // + ": " + the reason: the listing on standard output refused
     SingleQuote,        // the closing quote after a name
     UnrecognizedOption, // + the option + SingleQuote
     MissingValue,       // + the option + SingleQuote

@@ -54,6 +54,16 @@ TEST(GuardedFilesTest, StopLineNeverGoesIntoAFileOfTheRun) {
         EXPECT_EQ(FilesOf(dir, names), before);
         EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
     }
+    // The UTF-8 face names standard output and says why.
+    RunOptions options;
+    options.StdoutPath = dir.File("cxefa.dic");
+    options.AppendToStdoutPath = true;
+    options.Environment = {"LC_ALL=C.UTF-8"};
+    RunResult r = RunMorvelinWith(dir.Path(), {"-q", "s.txt"}, options);
+    EXPECT_EQ(r.ExitCode, 105);
+    EXPECT_EQ(r.Err, "morvelin: standard output: The run reads or writes this file itself\n"
+                     "morvelin: Runtime error 105 at writing \"\".\n");
+    EXPECT_EQ(FilesOf(dir, names), before);
 }
 
 // "/i" standing alone before the name of a file that is not meant as the
