@@ -3,7 +3,8 @@
 // roots alone, as a run without a configuration loads them, and with 9000
 // further roots, merged as the further dictionary is or inserted one by one
 // as an addition dictionary would be. The files are written once into a
-// temporary folder; each iteration loads them into a new table.
+// temporary folder; each iteration loads them into a new table. Then the
+// root index built over the 15000 roots, as start-up builds it after them.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 
 #include "dict/configuration.h"
 #include "dict/root_dictionary.h"
+#include "dict/root_index.h"
 #include "dict/root_loader.h"
 #include "platform/console.h"
 #include "platform/file_utils.h"
@@ -74,6 +76,21 @@ void BM_LoadMainAndAdditionRoots(benchmark::State& state) { Load(state, true, tr
 
 }  // namespace
 
+void BM_IndexRoots(benchmark::State& state) {
+    platform::Console console(::open("/dev/null", O_WRONLY | O_CLOEXEC), false, false);
+    platform::FileUtilities files(console);
+    dict::Configuration config;
+    config.MainDictName = (Files().Folder / "main.dic").string();
+    config.FurtherDictName = (Files().Folder / "further.dic").string();
+    dict::RootDictionary roots(20000);
+    dict::LoadRootDictionaries(roots, config, files, console);
+    for (auto _ : state) {
+        const dict::RootIndex index(roots);
+        benchmark::DoNotOptimize(index.Active());
+    }
+}
+
 BENCHMARK(BM_LoadMainRoots)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMainAndFurtherRoots)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMainAndAdditionRoots)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexRoots)->Unit(benchmark::kMillisecond);

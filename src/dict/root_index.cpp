@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 
 namespace morvelin::dict {
 
@@ -58,9 +59,13 @@ void RootIndex::Build() {
     builtCount_ = count;
     std::size_t nodes = 1;
     std::vector<std::pair<int, int>> runs;  // first and last position of each text
+    // The texts side by side, so that making the nodes reads a small block
+    // rather than every entry again at every depth.
+    std::string texts;
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> textAt;  // of each run: offset and length in texts
+    std::string_view before;
     for (int position = 1; position <= count; ++position) {
         const std::string_view root = dictionary_.At(position).Root.View();
-        const std::string_view before = position > 1 ? dictionary_.At(position - 1).Root.View() : std::string_view();
         if (position > 1 && util::CompareBytes(before, root) > 0) return;  // out of order: the index stands aside
         if (position > 1 && root == before) {
             runs.back().second = position;
@@ -68,6 +73,9 @@ void RootIndex::Build() {
         }
         nodes += root.size() - (position > 1 ? CommonLength(before, root) : 0);
         runs.emplace_back(position, position);
+        textAt.emplace_back(static_cast<std::uint32_t>(texts.size()), static_cast<std::uint8_t>(root.size()));
+        texts.append(root);
+        before = root;
     }
     facts_.reserve(nodes);
     childBytes_.reserve(nodes);
@@ -77,7 +85,9 @@ void RootIndex::Build() {
     texts_.assign(TableSize(runs.size()), 0);
     textMask_ = texts_.size() - 1;
 
-    const auto text = [&](std::size_t run) { return dictionary_.At(runs[run].first).Root.View(); };
+    const auto text = [&](std::size_t run) {
+        return std::string_view(texts).substr(textAt[run].first, textAt[run].second);
+    };
     // A node still to be made: its runs [Low, High) share its text, Depth bytes long.
     struct Pending {
         Node At;
