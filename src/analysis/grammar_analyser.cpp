@@ -72,8 +72,18 @@ Reading GrammarAnalyser::Analyse(const util::Text& word) {
 
 GrammarReading GrammarAnalyser::Read(std::string_view word) {
     word = word.substr(0, util::Text::Capacity);  // as every word of the annotation
+    if (keepEndings_) {
+        lastEndings_.clear();
+        endings_ = &lastEndings_;
+    }
     Search(word);
-    const int end = static_cast<int>(word.size());
+    endings_ = nullptr;
+    if (keepEndings_) lastWord_ = word;
+    return BestReadingSearched(static_cast<int>(word.size()));
+}
+
+// The best of the readings that reach the end of the word last searched.
+GrammarReading GrammarAnalyser::BestReadingSearched(int end) const {
     int best = -1;
     for (int point = 0; point < WordPointCount; ++point) {
         const Cell& cell = At(end, static_cast<WordPoint>(point));

@@ -17,6 +17,8 @@
 #include <string_view>
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -94,6 +96,7 @@ private:
     void FindAffixesAt(std::string_view word, int position);
     bool RootMeetsNeedHere(int length, RootNeed need, std::string_view root, bool alone, bool withAffixes);
     GrammarReading ReadingTo(int position, WordPoint point) const;
+    GrammarReading BestReadingSearched(int end) const;
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);
 
     // The points reached at a position, a bit for each.
@@ -148,6 +151,12 @@ private:
         ReadingCost Cost;
     };
     std::vector<Ending>* endings_ = nullptr;
+    // Once other readings were asked for, every search keeps its endings
+    // here, with its word: the other readings of the word just analysed come
+    // from its own search.
+    bool keepEndings_ = false;
+    std::vector<Ending> lastEndings_;
+    std::optional<std::string> lastWord_;
 };
 
 }  // namespace morvelin::analysis
