@@ -308,6 +308,23 @@ TEST_F(ViewsTest, VocabularyAndUnknownWords) {
     EXPECT_EQ(dir.Read("nekonata.dic"), CrLf({"mal" + std::string(13, 'x'), "xyzzy"}));
 }
 
+// The trace is the analysis's, whatever the view: the other readings of the
+// JSON view are never traced, and the views show the same with /d.
+TEST_F(ViewsTest, TraceAndViewsDoNotTouch) {
+    dir.Write("text.txt", CrLf({"Hundoj kaj vaporsxipoj, hundo kaj Xyzzy."}));
+    for (const std::string mode : {"reguloj", "gramatiko"}) {
+        SCOPED_TRACE(mode);
+        Run({"/d"}, mode);
+        const std::string trace = dir.Read("debug.log");
+        ASSERT_FALSE(trace.empty());
+        for (const std::string view : {"--format=json", "--format=html", "--format=tsv", "--vocabulary"}) {
+            const std::string traced = Run({"/d", view}, mode);
+            EXPECT_EQ(dir.Read("debug.log"), trace) << view;
+            EXPECT_EQ(Run({view}, mode), traced) << view;
+        }
+    }
+}
+
 TEST_F(ViewsTest, TheViewIsChosenOnce) {
     dir.Write("mode.ini", "analizo=reguloj\r\n");
     for (const std::vector<std::string>& options :
