@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Word analysis: a word is explained as a chain of prefixes, a root (or a
+// The rules' search: a word is explained as a chain of prefixes, a root (or a
 // compound) and a chain of suffixes, found by a depth-first removal of affixes
 // under their position marks and levels; exact roots are tried in a first
 // pass, compounds in a second.
