@@ -78,12 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trace.CreateForWriting("/dev/null");
     FileTraceSink sink(trace);
     RulesSearch literal(lookup, affixes, {true, &sink});
+    const RootLookup searched(dictionary, "aeo", noCompounds, false);
+    RulesSearch literalSearched(searched, affixes, {true, &sink});
     while (!bytes.Empty()) {
         Text word(bytes.Letters(7));
         for (int twice = 0; twice < 2; ++twice) {  // the second time comes from the cache
             const Reading fast = remembering.Analyse(word);
             const Reading slow = literal.Analyse(word);
             if (BracketedForm(FormOf(fast)) != BracketedForm(FormOf(slow)) || fast.Parts.size() != slow.Parts.size())
+                __builtin_trap();
+            const Reading unindexed = literalSearched.Analyse(word);
+            if (BracketedForm(FormOf(unindexed)) != BracketedForm(FormOf(slow)) ||
+                unindexed.Parts.size() != slow.Parts.size())
                 __builtin_trap();
         }
     }

@@ -3,7 +3,8 @@
 // first form feed the affix file (suffixes; every line also as a prefix),
 // after it the words, against a small fixed root dictionary. Every reading
 // must cover its word exactly, morpheme after morpheme; the analysis with a
-// trace, without one and from the cache must agree.
+// trace, without one, from the cache and over the table searched without
+// its index must agree.
 #include "analysis/grammar_analyser.h"
 #include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
@@ -50,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (trace.CreateForWriting("/dev/null") != 0) return 0;
     FileTraceSink sink(trace);
     GrammarAnalyser traced(lookup, grammar, &sink), search(lookup, grammar);
+    const RootLookup searchedLookup(dictionary, "aeo", false, false);
+    GrammarAnalyser unindexed(searchedLookup, grammar);
     CachingAnalyser cached(search);
 
     std::size_t at = 0;
@@ -71,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const Reading first = cached.Analyse(word), again = cached.Analyse(word);
         const Reading written = traced.Analyse(word);
+        const Reading withoutIndex = unindexed.Analyse(word);
         const Text form = BracketedForm(FormOf(first));
-        for (const Reading* other : {&again, &written})
+        for (const Reading* other : {&again, &written, &withoutIndex})
             if (BracketedForm(FormOf(*other)) != form || other->Parts.size() != first.Parts.size()) __builtin_trap();
         if (first.Empty() != (reading.PartCount == 0)) __builtin_trap();
     }
