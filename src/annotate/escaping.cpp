@@ -2,6 +2,8 @@
 // Escaping for TSV, JSON and HTML, over UTF-8.
 #include "annotate/escaping.h"
 
+#include <array>
+
 #include "util/cp866.h"
 #include "util/utf8.h"
 
@@ -9,13 +11,41 @@ namespace morvelin::annotate {
 
 namespace {
 
+// Whether every byte is below 80 hex, in one pass the compiler can widen.
+bool AllAscii(std::string_view text) {
+    unsigned char seen = 0;
+    for (char c : text) seen = static_cast<unsigned char>(seen | static_cast<unsigned char>(c));
+    return seen < 0x80;
+}
+
 // The text as UTF-8: itself when it is valid, else its CP866 reading.
 std::string_view AsUtf8(std::string_view text, std::string& converted) {
-    if (util::IsAscii(text) || util::IsValidUtf8(text)) return text;
+    if (AllAscii(text) || util::IsValidUtf8(text)) return text;
     converted.clear();
     util::Cp866ToUtf8(text, converted);
     return converted;
 }
+
+// The bytes each syntax escapes, looked up once per byte.
+struct EscapeTable {
+    std::array<bool, 256> Tsv{};
+    std::array<bool, 256> Json{};
+    std::array<bool, 256> Html{};
+};
+
+constexpr EscapeTable kEscapes = [] {
+    EscapeTable table;
+    for (int b = 0; b < 256; ++b) {
+        const auto at = static_cast<std::size_t>(b);
+        table.Tsv[at] = b == '\\' || b == '\t' || b == '\n' || b == '\r';
+        table.Json[at] = b < 0x20 || b == '"' || b == '\\' || b == 0x7F;
+        table.Html[at] = (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == '&' || b == '<' || b == '>' ||
+                         b == '"' || b == '\'';
+    }
+    return table;
+}();
+
+bool Needs(const std::array<bool, 256>& table, char c) { return table[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -31,7 +61,7 @@ void AppendTsvField(std::string& out, std::string_view text) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '\\' && c != '\t' && c != '\n' && c != '\r') continue;
+        if (!Needs(kEscapes.Tsv, c)) continue;
         out.append(text.substr(run, i - run));
         out += '\\';
         out += c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r';
@@ -49,7 +79,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && c != '"' && c != '\\' && byte != 0x7F) continue;
+        if (!Needs(kEscapes.Json, c)) continue;
         out.append(text.substr(run, i - run));
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -71,9 +101,7 @@ void AppendHtml(std::string& out, std::string_view text) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const auto byte = static_cast<unsigned char>(c);
-        const bool control = byte < 0x20 && c != '\t' && c != '\n' && c != '\r';
-        if (!control && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'') continue;
+        if (!Needs(kEscapes.Html, c)) continue;
         out.append(text.substr(run, i - run));
         switch (c) {
             case '&': out += "&amp;"; break;

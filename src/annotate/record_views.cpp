@@ -75,6 +75,7 @@ TsvView::TsvView(platform::TextFile& output) : output_(output) {
 void TsvView::Word(std::int64_t line, std::string_view written, const ShownWord& shown) {
     std::string& record = shown.ViewRecord;
     if (record.empty()) {
+        record.reserve(256);
         record = '\t';
         AppendTsvField(record, written);
         record += '\t';
@@ -100,7 +101,9 @@ JsonView::JsonView(platform::TextFile& output, analysis::AlternativeReadings* al
 // The record after its line number; "others" only when the grammar allowed
 // other readings.
 std::string JsonView::RecordOf(std::string_view written, const ShownWord& shown) {
-    std::string record = ",\"word\":";
+    std::string record;
+    record.reserve(384);
+    record = ",\"word\":";
     AppendJsonString(record, written);
     record += ",\"form\":";
     AppendJsonString(record, shown.Form);
