@@ -63,6 +63,9 @@ void RootIndex::Build() {
     // rather than every entry again at every depth.
     std::string texts;
     std::vector<std::pair<std::uint32_t, std::uint8_t>> textAt;  // of each run: offset and length in texts
+    runs.reserve(static_cast<std::size_t>(count));
+    textAt.reserve(static_cast<std::size_t>(count));
+    texts.reserve(8 * static_cast<std::size_t>(count));
     std::string_view before;
     for (int position = 1; position <= count; ++position) {
         const std::string_view root = dictionary_.At(position).Root.View();
