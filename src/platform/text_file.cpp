@@ -119,7 +119,12 @@ int TextFile::CreateForWriting(std::string_view name, ProtectedFiles* guard) {
         return AccessDenied;
     }
     // Standard output is left as the shell opened it (emptied or appended to).
-    if (named && regular && ::ftruncate(fd.Get(), 0) != 0) {
+    // A file already empty (one just created) is not truncated: on ext4 a
+    // truncation to zero makes the close write back everything written since,
+    // which costs a large view a tenth of its run.
+    struct stat info {};
+    const bool empty = ::fstat(fd.Get(), &info) == 0 && info.st_size == 0;
+    if (named && regular && !empty && ::ftruncate(fd.Get(), 0) != 0) {
         failure_ = errno;
         return AccessDenied;
     }

@@ -159,6 +159,21 @@ TEST(TextFileTest, WritesLinesWithLfWhenAsked) {
     EXPECT_EQ(dir.Read("out.txt"), "dos\r\nlinux\n\n");
 }
 
+// A file written over holds only what was written, whether it held more
+// bytes, none, or did not exist.
+TEST(TextFileTest, WritingOverAFileEmptiesItFirst) {
+    ScratchDir dir;
+    dir.Write("long.txt", "a longer line than the new one\r\n");
+    dir.Write("empty.txt", "");
+    for (const char* name : {"long.txt", "empty.txt", "new.txt"}) {
+        TextFile file;
+        ASSERT_EQ(file.CreateForWriting(dir.File(name)), 0) << name;
+        file.WriteLine("new");
+        file.Close();
+        EXPECT_EQ(dir.Read(name), "new\r\n") << name;
+    }
+}
+
 TEST(TextFileTest, OpenErrorNumbers) {
     ScratchDir dir;
     dir.Write("plain", "x");
