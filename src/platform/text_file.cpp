@@ -308,9 +308,22 @@ void TextFile::Write(std::string_view text) {
     }
 }
 
+// A line that fits in the buffer goes in with its line end in one step, the
+// stop asked for once: a line is never written without its end.
 void TextFile::WriteLine(std::string_view text) {
-    Write(text);
-    Write(lineEnd_ == LineEnd::Lf ? "\n" : "\r\n");
+    static constexpr std::string_view kLf = "\n";
+    static constexpr std::string_view kCrLf = "\r\n";
+    const std::string_view end = lineEnd_ == LineEnd::Lf ? kLf : kCrLf;
+    if (mode_ != Mode::Output || text.size() + end.size() > BufferSize - pos_) {
+        Write(text);
+        Write(end);
+        return;
+    }
+    StopIfSignalled();
+    if (!text.empty()) std::memcpy(buffer_.get() + pos_, text.data(), text.size());
+    pos_ += text.size();
+    std::memcpy(buffer_.get() + pos_, end.data(), end.size());
+    pos_ += end.size();
 }
 
 void TextFile::FlushBuffer() {
