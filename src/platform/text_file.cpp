@@ -32,6 +32,26 @@ constexpr std::array<bool, 256> kEndsLine = [] {
     return table;
 }();
 
+// The length of the run of bytes at the start that holds none of CR, LF and
+// Ctrl-Z, at most `available`: eight bytes at a time while no word of them
+// holds one (a byte equal to c makes (w ^ c...) - 0x01... borrow into its top bit).
+std::size_t LineRunLength(const char* start, std::size_t available) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    const auto holdsByte = [](std::uint64_t word, unsigned char byte) {
+        const std::uint64_t x = word ^ (kOnes * byte);
+        return ((x - kOnes) & ~x & kTops) != 0;
+    };
+    std::size_t length = 0;
+    for (; length + 8 <= available; length += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, start + length, 8);
+        if (holdsByte(word, CarriageReturn) || holdsByte(word, LineFeed) || holdsByte(word, CtrlZ)) break;
+    }
+    while (length < available && !kEndsLine[static_cast<unsigned char>(start[length])]) ++length;
+    return length;
+}
+
 int OpenErrorFromErrno(int error) {
     switch (error) {
         case ENOENT: return FileNotFound;
@@ -265,8 +285,7 @@ bool TextFile::ReadLinePart(std::string& text, std::size_t limit) {
     while (text.size() < limit && Fill()) {
         const char* start = buffer_.get() + pos_;
         const std::size_t available = std::min(end_ - pos_, limit - text.size());
-        std::size_t length = 0;
-        while (length < available && !kEndsLine[static_cast<unsigned char>(start[length])]) ++length;
+        const std::size_t length = LineRunLength(start, available);
         text.append(start, length);
         pos_ += length;
         bytesRead_ += static_cast<std::int64_t>(length);
