@@ -11,14 +11,15 @@ namespace morvelin::annotate {
 
 namespace {
 
-// The line number's digits.
-void WriteNumber(platform::TextFile& output, std::int64_t number) {
+// The line number's digits after the record's opening bytes.
+void SetHead(std::string& head, std::string_view opening, std::int64_t number) {
     char digits[24];
     char* end = digits + sizeof digits;
     char* at = end;
     do *--at = static_cast<char>('0' + number % 10);
     while ((number /= 10) > 0);
-    output.Write(std::string_view(at, static_cast<std::size_t>(end - at)));
+    head.assign(opening);
+    head.append(at, static_cast<std::size_t>(end - at));
 }
 
 // The morphemes, each as [kind, text, gloss] in the order of the TSV
@@ -90,16 +91,21 @@ void TsvView::Word(std::int64_t line, std::string_view written, const ShownWord&
             record += ':';
             AppendTsvField(record, part.Gloss);
         }
+        record += '\n';
     }
-    WriteNumber(output_, line);
-    output_.WriteLine(record);
+    if (line != headLine_) {
+        SetHead(head_, {}, line);
+        headLine_ = line;
+    }
+    output_.Write(head_);
+    output_.Write(record);
 }
 
 JsonView::JsonView(platform::TextFile& output, analysis::AlternativeReadings* alternatives)
     : output_(output), alternatives_(alternatives) {}
 
-// The record after its line number; "others" only when the grammar allowed
-// other readings.
+// The record after its line number, with its line end; "others" only when
+// the grammar allowed other readings.
 std::string JsonView::RecordOf(std::string_view written, const ShownWord& shown) {
     std::string record;
     record.reserve(384);
@@ -129,15 +135,18 @@ std::string JsonView::RecordOf(std::string_view written, const ShownWord& shown)
             record += ']';
         }
     }
-    record += '}';
+    record += "}\n";
     return record;
 }
 
 void JsonView::Word(std::int64_t line, std::string_view written, const ShownWord& shown) {
     if (shown.ViewRecord.empty()) shown.ViewRecord = RecordOf(written, shown);
-    output_.Write("{\"line\":");
-    WriteNumber(output_, line);
-    output_.WriteLine(shown.ViewRecord);
+    if (line != headLine_) {
+        SetHead(head_, "{\"line\":", line);
+        headLine_ = line;
+    }
+    output_.Write(head_);
+    output_.Write(shown.ViewRecord);
 }
 
 }  // namespace morvelin::annotate

@@ -7,7 +7,9 @@
 // mode also the other readings the grammar allowed, best first); and the
 // unknown words, one per line as they occur. Everything of a record but its
 // line number depends only on the word as written, so it is made once per
-// distinct word and kept (bounded, as the shown words are).
+// distinct word and kept (bounded, as the shown words are) with its line end,
+// LF as in every view: each occurrence costs two writes, its line number
+// (remade only when the line changes) and the kept record.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,9 @@ public:
 
 private:
     platform::TextFile& output_;
+    // The line number as written, remade only when the line changes.
+    std::string head_;
+    std::int64_t headLine_ = -1;
 };
 
 class JsonView : public View {
@@ -52,6 +57,9 @@ private:
 
     platform::TextFile& output_;
     analysis::AlternativeReadings* alternatives_;
+    // The record's opening and line number, remade only when the line changes.
+    std::string head_;
+    std::int64_t headLine_ = -1;
 };
 
 class UnknownWordsView : public View {
