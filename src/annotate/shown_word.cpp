@@ -64,6 +64,7 @@ bool BeginsCapitalised(std::string_view word) {
 ShownWord AsUnknown(const ShownWord& shown, std::string_view word, const util::MarkText& mark) {
     ShownWord unknown = shown;
     unknown.Reading = {};
+    unknown.ViewRecord.clear();  // the view's record of the reading, not of the unknown word
     ListingForm listing = ListingFormOf(unknown.Reading, word, mark);
     unknown.Recognised = false;
     unknown.Analysis = std::move(listing.Text);

@@ -72,3 +72,15 @@ TEST(ShownWordTest, BeginsCapitalised) {
     };
     for (const auto& [word, capital] : cases) EXPECT_EQ(BeginsCapitalised(word), capital) << word;
 }
+
+// A name inside a sentence shown as unknown keeps nothing the view made of
+// the word's reading: a record view writes it as unknown, whether the word
+// was met before as recognised or not.
+TEST(ShownWordTest, AsUnknownDropsTheViewsRecordOfTheReading) {
+    ShownWord recognised{"[slav~oni]-o", 8, 12, true, "slavonio", {}, "1\tSlavonio\tslavonio\t[slav~oni]-o"};
+    const ShownWord unknown = AsUnknown(recognised, "Slavonio", morvelin::util::MarkText("*"));
+    EXPECT_FALSE(unknown.Recognised);
+    EXPECT_EQ(unknown.Analysis, "Slavonio*");
+    EXPECT_TRUE(unknown.ViewRecord.empty());
+    EXPECT_EQ(recognised.ViewRecord, "1\tSlavonio\tslavonio\t[slav~oni]-o");  // the kept word is left alone
+}
