@@ -26,26 +26,64 @@ std::string_view AsUtf8(std::string_view text, std::string& converted) {
     return converted;
 }
 
-// The bytes each syntax escapes, looked up once per byte.
+// What a syntax does with each byte: copies it, escapes it, or (a byte of 80
+// hex or more) reads the UTF-8 character it starts.
+enum class ByteClass : unsigned char { Plain, Escaped, NonAscii };
+using ByteClasses = std::array<ByteClass, 256>;
+
 struct EscapeTable {
-    std::array<bool, 256> Tsv{};
-    std::array<bool, 256> Json{};
-    std::array<bool, 256> Html{};
+    ByteClasses Tsv{};
+    ByteClasses Json{};
+    ByteClasses Html{};
 };
 
 constexpr EscapeTable kEscapes = [] {
     EscapeTable table;
+    const auto of = [](int b, bool escaped) {
+        return b >= 0x80 ? ByteClass::NonAscii : escaped ? ByteClass::Escaped : ByteClass::Plain;
+    };
     for (int b = 0; b < 256; ++b) {
         const auto at = static_cast<std::size_t>(b);
-        table.Tsv[at] = b == '\\' || b == '\t' || b == '\n' || b == '\r';
-        table.Json[at] = b < 0x20 || b == '"' || b == '\\' || b == 0x7F;
-        table.Html[at] = (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == '&' || b == '<' || b == '>' ||
-                         b == '"' || b == '\'';
+        table.Tsv[at] = of(b, b == '\\' || b == '\t' || b == '\n' || b == '\r');
+        table.Json[at] = of(b, b < 0x20 || b == '"' || b == '\\' || b == 0x7F);
+        table.Html[at] = of(b, (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == '&' || b == '<' ||
+                                   b == '>' || b == '"' || b == '\'');
     }
     return table;
 }();
 
-bool Needs(const std::array<bool, 256>& table, char c) { return table[static_cast<unsigned char>(c)]; }
+// Appends the text with each byte the classes mark escaped by `escape`,
+// checking in the same pass that it is UTF-8; the runs of bytes that need no
+// escape are appended whole. A text that is not UTF-8 is appended as its
+// CP866 reading (which is).
+template <typename Escape>
+void AppendEscaped(std::string& out, std::string_view text, const ByteClasses& classes, Escape escape) {
+    const std::size_t start = out.size();
+    std::size_t run = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        const ByteClass kind = classes[static_cast<unsigned char>(c)];
+        if (kind == ByteClass::Plain) {
+            ++i;
+        } else if (kind == ByteClass::NonAscii) {
+            const std::size_t length = util::Utf8CharacterLength(text, i);
+            if (length == 0) {
+                out.resize(start);
+                std::string converted;
+                util::Cp866ToUtf8(text, converted);
+                AppendEscaped(out, converted, classes, escape);
+                return;
+            }
+            i += length;
+        } else {
+            out.append(text.substr(run, i - run));
+            escape(out, c);
+            run = ++i;
+        }
+    }
+    out.append(text.substr(run));
+}
 
 }  // namespace
 
@@ -54,67 +92,42 @@ void AppendUtf8(std::string& out, std::string_view text) {
     out += AsUtf8(text, converted);
 }
 
-// The runs of bytes that need no escape are appended whole.
 void AppendTsvField(std::string& out, std::string_view text) {
-    std::string converted;
-    text = AsUtf8(text, converted);
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!Needs(kEscapes.Tsv, c)) continue;
-        out.append(text.substr(run, i - run));
-        out += '\\';
-        out += c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r';
-        run = i + 1;
-    }
-    out.append(text.substr(run));
+    AppendEscaped(out, text, kEscapes.Tsv, [](std::string& to, char c) {
+        to += '\\';
+        to += c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r';
+    });
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string converted;
-    text = AsUtf8(text, converted);
     out += '"';
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    AppendEscaped(out, text, kEscapes.Json, [](std::string& to, char c) {
+        static constexpr char kHex[] = "0123456789abcdef";
         const auto byte = static_cast<unsigned char>(c);
-        if (!Needs(kEscapes.Json, c)) continue;
-        out.append(text.substr(run, i - run));
         if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
+            to += '\\';
+            to += c;
         } else {
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
+            to += "\\u00";
+            to += kHex[byte >> 4];
+            to += kHex[byte & 15];
         }
-        run = i + 1;
-    }
-    out.append(text.substr(run));
+    });
     out += '"';
 }
 
 void AppendHtml(std::string& out, std::string_view text) {
-    std::string converted;
-    text = AsUtf8(text, converted);
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!Needs(kEscapes.Html, c)) continue;
-        out.append(text.substr(run, i - run));
+    AppendEscaped(out, text, kEscapes.Html, [](std::string& to, char c) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
+            case '&': to += "&amp;"; break;
+            case '<': to += "&lt;"; break;
+            case '>': to += "&gt;"; break;
+            case '"': to += "&quot;"; break;
+            case '\'': to += "&#39;"; break;
             // Control characters other than tab and line ends have no place in a page.
-            default: out += ' ';
+            default: to += ' ';
         }
-        run = i + 1;
-    }
-    out.append(text.substr(run));
+    });
 }
 
 }  // namespace morvelin::annotate

@@ -32,4 +32,8 @@ TEST(EscapingTest, UnicodeStaysAndCp866BecomesUtf8) {
     // "собака" in CP866: not UTF-8, so read as CP866.
     EXPECT_EQ(Escaped(AppendTsvField, "\xE1\xAE\xA1\xA0\xAA\xA0"), "<собака>");
     EXPECT_EQ(Escaped(AppendUtf8, "dog \xAF\xA5\xE1"), "<dog пес>");
+    // Escapes met before the byte that shows the text is not UTF-8 are made
+    // once, over the CP866 reading.
+    EXPECT_EQ(Escaped(AppendTsvField, "a\tb\xE1\xAE"), "<a\\tbсо>");
+    EXPECT_EQ(Escaped(AppendJsonString, "\"\\\xE1\xAE"), "<\"\\\"\\\\со\">");
 }
