@@ -36,6 +36,14 @@ void LinePair::AppendWord(std::string_view word, std::int64_t wordWidth, std::st
     width_ += width;
 }
 
+void LinePair::AppendPadded(std::string_view word, std::string_view analysis, std::int64_t width) {
+    const bool mayWrap = !settings_.NoLineSplitting;
+    if (mayWrap && !Empty() && width + width_ >= settings_.WrapColumn) FlushLinePair();
+    source_.append(word);
+    analysis_.append(analysis);
+    width_ += width;
+}
+
 void LinePair::FlushLinePair() {
     if (!settings_.NoSourceLines) listing_.WriteLine(source_);
     listing_.WriteLine(analysis_);

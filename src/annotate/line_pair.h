@@ -28,6 +28,9 @@ public:
     // words are aligned, as they are with /a.
     void AppendWord(std::string_view word, std::int64_t wordWidth, std::string_view analysis,
                     std::int64_t analysisWidth);
+    // Appends a word and its analysis already padded to the width they share
+    // (AppendWord's result, made once), wrapping as AppendWord does.
+    void AppendPadded(std::string_view word, std::string_view analysis, std::int64_t width);
     // Writes the source line (unless /1), the analysis line and, with blank
     // lines on, an empty line; then empties the pair.
     void FlushLinePair();

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interlinear listing as a view: the words and their analyses go into
-// the line pair, which wraps and writes them.
+// the line pair, which wraps and writes them. A word and its analysis,
+// padded to their common width, are made once per shown word and kept with
+// it (the view's record), so that a word met again is two block copies.
 #pragma once
 
+#include <algorithm>
+
 #include "annotate/line_pair.h"
+#include "annotate/shown_word.h"
 #include "annotate/view.h"
 
 namespace morvelin::annotate {
@@ -17,7 +22,18 @@ public:
         pair_.AppendToLinePair(text, text, width);
     }
     void Word(std::int64_t, std::string_view written, const ShownWord& shown) override {
-        pair_.AppendWord(written, shown.WordWidth, shown.Analysis, shown.AnalysisWidth);
+        if (settings_.NoAlignment) {
+            pair_.AppendWord(written, shown.WordWidth, shown.Analysis, shown.AnalysisWidth);
+            return;
+        }
+        const std::int64_t width = std::max(shown.WordWidth, shown.AnalysisWidth);
+        const std::size_t wordBytes = written.size() + static_cast<std::size_t>(width - shown.WordWidth);
+        if (shown.ViewRecord.empty()) {
+            shown.ViewRecord = PadToWidth(written, width, shown.WordWidth);
+            shown.ViewRecord += PadToWidth(shown.Analysis, width, shown.AnalysisWidth);
+        }
+        const std::string_view padded = shown.ViewRecord;
+        pair_.AppendPadded(padded.substr(0, wordBytes), padded.substr(wordBytes), width);
     }
     // Unwrapped pairs would hold the whole line: they end with the piece.
     void EndPiece(bool lineEnded) override {
