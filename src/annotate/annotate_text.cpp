@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analysis/word_grammar.h"
@@ -54,20 +55,18 @@ void AnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t 
                   bool utf8, bool insideSentence) {
     bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
     const ShownWord* shown = remembered ? recent.Find(word) : nullptr;
-    ShownWord fresh;
-    if (shown == nullptr) {
-        fresh = ShowWord(run, word, utf8);
-        shown = &fresh;
-    }
+    // Made only for a word not kept (a word met again costs no empty one).
+    std::optional<ShownWord> fresh;
+    if (shown == nullptr) shown = &fresh.emplace(ShowWord(run, word, utf8));
     // A name inside a sentence that reads only as a compound (the one word
     // that differs by its place is not kept apart: it is cheap to make).
-    ShownWord name;
+    std::optional<ShownWord> name;
     if (run.namesNotCompounds && insideSentence && shown->Recognised && BeginsCapitalised(word) &&
         !IsNameCompound(shown->Reading)) {
-        name = AsUnknown(*shown, word, run.settings.UnknownMark);
-        if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
+        name.emplace(AsUnknown(*shown, word, run.settings.UnknownMark));
+        if (remembered && fresh) recent.Add(word, std::move(*fresh));
         remembered = false;
-        shown = &name;
+        shown = &*name;
     }
 
     RunStatistics& statistics = run.statistics;
@@ -79,7 +78,7 @@ void AnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t 
     }
     ++statistics.Total;
     view.Word(line, word, *shown);
-    if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
+    if (remembered && fresh) recent.Add(word, std::move(*fresh));
 }
 
 // Cuts a line, or a piece of one, into separator runs and words and hands
