@@ -223,7 +223,7 @@ TEST(ShippedDataTest, LongerRootsWinOverWrongCompoundsAndLoneWordsTakeNoEnding) 
         {"iala", "iala#"},
         {"tiela", "tiela#"},
         {"cxiela", "[sky, heaven]-a"},
-        {"faktorialo", "faktorialo#"},
+        {"faktorialo", "[factorial]-o"},  // its own root, no faktor~ial
         {"malgrauxe", "[in spite of, despite]-e"},
         {"damagxojn", "[damage, harm]-o-j-n"},  // a root of the further dictionary
     };
