@@ -222,7 +222,11 @@ void TextFile::GiveBackUnread() {
 void TextFile::Attach(Fd fd, Mode mode) {
     fd_ = std::move(fd);
     mode_ = mode;
-    if (!buffer_) buffer_ = std::make_unique<char[]>(BufferSize);
+    const std::size_t capacity = mode == Mode::Output ? OutputBufferSize : BufferSize;
+    if (capacity_ != capacity) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity);
+        capacity_ = capacity;
+    }
     pos_ = end_ = 0;
     bytesRead_ = 0;
     lastLineEnd_ = {};
@@ -319,8 +323,8 @@ void TextFile::Write(std::string_view text) {
     if (mode_ != Mode::Output) IoErrorStop(NotOpenForOutput, "writing \"" + name_ + "\"");
     StopIfSignalled();  // between two lines of the trace or of the listing
     while (!text.empty()) {
-        if (pos_ == BufferSize) FlushBuffer();
-        std::size_t taken = std::min(text.size(), BufferSize - pos_);
+        if (pos_ == OutputBufferSize) FlushBuffer();
+        std::size_t taken = std::min(text.size(), OutputBufferSize - pos_);
         std::memcpy(buffer_.get() + pos_, text.data(), taken);
         pos_ += taken;
         text.remove_prefix(taken);
@@ -333,7 +337,7 @@ void TextFile::WriteLine(std::string_view text) {
     static constexpr std::string_view kLf = "\n";
     static constexpr std::string_view kCrLf = "\r\n";
     const std::string_view end = lineEnd_ == LineEnd::Lf ? kLf : kCrLf;
-    if (mode_ != Mode::Output || text.size() + end.size() > BufferSize - pos_) {
+    if (mode_ != Mode::Output || text.size() + end.size() > OutputBufferSize - pos_) {
         Write(text);
         Write(end);
         return;

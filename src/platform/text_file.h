@@ -131,7 +131,12 @@ private:
     // A replacement that is not completed: closed, then renamed in place or removed.
     void AbandonReplacement();
 
+    // Input is read 64 KiB at a time. Output goes out in blocks of 256 KiB:
+    // the kernel takes a larger block for less per byte (a view of a long
+    // text writes some 270 bytes per word), and the buffer still stays in the
+    // core's cache.
     static constexpr std::size_t BufferSize = 1 << 16;
+    static constexpr std::size_t OutputBufferSize = 1 << 18;
 
     Mode mode_ = Mode::Closed;
     Fd fd_;
@@ -141,6 +146,7 @@ private:
     bool keepOnStop_ = false;
     bool sharedInput_ = false;  // input: see ShareWithNextReader
     std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;  // of the buffer: BufferSize or OutputBufferSize, by the mode
     std::size_t pos_ = 0;   // input: next byte; output: bytes buffered
     std::size_t end_ = 0;   // input: bytes in the buffer
     std::int64_t bytesRead_ = 0;

@@ -174,6 +174,28 @@ TEST(TextFileTest, WritingOverAFileEmptiesItFirst) {
     }
 }
 
+// One TextFile read from, then written to, then read again: each mode has a
+// buffer of its own size, and the lines cross each one's bounds whole.
+TEST(TextFileTest, ReadingThenWritingThenReadingAgain) {
+    ScratchDir dir;
+    dir.Write("in.txt", "first\r\n");
+    const std::string longLine(300000, 'w');
+    TextFile file;
+    ASSERT_EQ(file.OpenForReading(dir.File("in.txt")), 0);
+    Text line;
+    file.ReadLine(line);
+    EXPECT_EQ(line, "first");
+    ASSERT_EQ(file.CreateForWriting(dir.File("out.txt")), 0);
+    for (int i = 0; i < 3; ++i) file.WriteLine(longLine);
+    file.Close();
+    EXPECT_EQ(dir.Read("out.txt"), longLine + "\r\n" + longLine + "\r\n" + longLine + "\r\n");
+    ASSERT_EQ(file.OpenForReading(dir.File("out.txt")), 0);
+    std::string part;
+    EXPECT_FALSE(file.ReadLinePart(part, 100000));
+    EXPECT_EQ(part, std::string(100000, 'w'));
+    file.Close();
+}
+
 TEST(TextFileTest, OpenErrorNumbers) {
     ScratchDir dir;
     dir.Write("plain", "x");
