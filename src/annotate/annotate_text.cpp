@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "analysis/word_grammar.h"
@@ -55,18 +54,20 @@ void AnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t 
                   bool utf8, bool insideSentence) {
     bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
     const ShownWord* shown = remembered ? recent.Find(word) : nullptr;
-    // Made only for a word not kept (a word met again costs no empty one).
-    std::optional<ShownWord> fresh;
-    if (shown == nullptr) shown = &fresh.emplace(ShowWord(run, word, utf8));
+    ShownWord fresh;
+    if (shown == nullptr) {
+        fresh = ShowWord(run, word, utf8);
+        shown = &fresh;
+    }
     // A name inside a sentence that reads only as a compound (the one word
     // that differs by its place is not kept apart: it is cheap to make).
-    std::optional<ShownWord> name;
+    ShownWord name;
     if (run.namesNotCompounds && insideSentence && shown->Recognised && BeginsCapitalised(word) &&
         !IsNameCompound(shown->Reading)) {
-        name.emplace(AsUnknown(*shown, word, run.settings.UnknownMark));
-        if (remembered && fresh) recent.Add(word, std::move(*fresh));
+        name = AsUnknown(*shown, word, run.settings.UnknownMark);
+        if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
         remembered = false;
-        shown = &*name;
+        shown = &name;
     }
 
     RunStatistics& statistics = run.statistics;
@@ -78,7 +79,7 @@ void AnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t 
     }
     ++statistics.Total;
     view.Word(line, word, *shown);
-    if (remembered && fresh) recent.Add(word, std::move(*fresh));
+    if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
 }
 
 // Cuts a line, or a piece of one, into separator runs and words and hands
