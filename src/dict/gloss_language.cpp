@@ -11,13 +11,18 @@ namespace {
 // A Cyrillic letter: the UTF-8 lead bytes D0 and D1, or (in text that is not
 // UTF-8) a CP866 letter, 80..AF or E0..EF.
 bool HoldsCyrillic(std::string_view text) {
-    const bool utf8 = util::IsValidUtf8(text);
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (utf8 ? (byte == 0xD0 || byte == 0xD1) : (byte >= 0x80 && (byte <= 0xAF || (byte >= 0xE0 && byte <= 0xEF))))
-            return true;
+    // One pass notes both kinds of byte; only when they disagree does the
+    // answer depend on whether the text is UTF-8 (a Russian UTF-8 text has
+    // both: its lead bytes and continuation bytes of 80..AF).
+    bool utf8Letter = false;
+    bool cp866Letter = false;
+    for (std::size_t at = util::FirstNonAscii(text); at < text.size() && !(utf8Letter && cp866Letter); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        utf8Letter = utf8Letter || byte == 0xD0 || byte == 0xD1;
+        cp866Letter = cp866Letter || (byte >= 0x80 && (byte <= 0xAF || (byte >= 0xE0 && byte <= 0xEF)));
     }
-    return false;
+    if (utf8Letter == cp866Letter) return utf8Letter;
+    return util::IsValidUtf8(text) ? utf8Letter : cp866Letter;
 }
 
 }  // namespace

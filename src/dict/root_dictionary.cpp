@@ -26,7 +26,7 @@ int CompareRootEntries(const RootEntry& a, const RootEntry& b) {
 
 bool RootDictionary::Append(const RootEntry& entry) {
     StopWhenFull();
-    entries_.push_back(&storage_.emplace_back(entry));
+    entries_.push_back(Store(entry));
     const int count = RootCount();
     if (count < 2 || orderBroken_ || CompareRootEntries(At(count - 1), At(count)) <= 0) return false;
     orderBroken_ = true;
@@ -38,13 +38,13 @@ void RootDictionary::Insert(const RootEntry& entry) {
     const std::int32_t p = Find(entry.Root, entry.Usage);
     // On an empty table the search yields 1, so that case goes to position 1 too.
     const std::size_t after = (p <= 0 || entries_.empty()) ? 0 : static_cast<std::size_t>(p);
-    const RootEntry* stored = &storage_.emplace_back(entry);
+    const RootEntry* stored = Store(entry);
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(after), stored);
 }
 
 void RootDictionary::Hold(const RootEntry& entry) {
     StopWhenFull(held_.size() + 1);
-    held_.push_back(&storage_.emplace_back(entry));
+    held_.push_back(Store(entry));
 }
 
 const RootEntry* RootDictionary::MergeHeld() {
@@ -79,6 +79,11 @@ std::int32_t RootDictionary::Find(std::string_view root, std::uint8_t usage) con
     key.Usage = usage;
     const auto compare = [&](std::int32_t position) { return CompareRootEntries(At(position), key); };
     return util::SortedSearch(RootCount(), compare);
+}
+
+const RootEntry* RootDictionary::Store(const RootEntry& entry) {
+    if (storage_.empty() || storage_.back().size() == kBlockSize) storage_.emplace_back().reserve(kBlockSize);
+    return &storage_.back().emplace_back(entry);
 }
 
 void RootDictionary::StopWhenFull(std::size_t adding) const {

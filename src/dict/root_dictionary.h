@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -82,11 +81,17 @@ private:
     // Stops the run with "Слишком длинный словарь" when adding that many
     // entries would pass the capacity.
     void StopWhenFull(std::size_t adding = 1) const;
+    // Copies the entry into the storage; the record keeps its address.
+    const RootEntry* Store(const RootEntry& entry);
+
+    // Records are stored in blocks of this many, each allocated once: an
+    // allocation per block, not per record, and a block is never moved.
+    static constexpr std::size_t kBlockSize = 1024;
 
     std::size_t capacity_;
     std::vector<const RootEntry*> entries_;  // the order of the table
     std::vector<const RootEntry*> held_;     // stored, not yet merged
-    std::deque<RootEntry> storage_;          // the records, never moved or freed
+    std::vector<std::vector<RootEntry>> storage_;  // the records in blocks, never moved or freed
     bool orderBroken_ = false;
 };
 

@@ -47,13 +47,23 @@ void ShowLengthWarning(platform::Console& console, platform::Msg lead, std::stri
 // no root: the line is skipped with a warning (an empty root would break the
 // order and never be found).
 std::optional<RootEntry> ParseEntryLine(std::string_view line, platform::Console& console) {
-    int p = FirstPosOfAny(util::kBlankAndTab, line);
-    std::string_view rootPart = p > 0 ? line.substr(0, static_cast<std::size_t>(p - 1)) : line;
-    util::Text spelled(rootPart);
-    if (util::IsUtf8Text(line)) util::ToXSpelling(spelled);
-    if (util::TextWidth(spelled) > util::RootText::Capacity)
+    // The first blank or tab, found by a plain scan (a search for any of a
+    // set looks the set up for each byte).
+    std::size_t rootEnd = 0;
+    while (rootEnd < line.size() && line[rootEnd] != ' ' && line[rootEnd] != '\t') ++rootEnd;
+    const int p = rootEnd < line.size() ? static_cast<int>(rootEnd) + 1 : 0;
+    std::string_view rootPart = line.substr(0, rootEnd);
+    // The x-spelling changes only letters beyond ASCII: a root part in ASCII
+    // (most of them) is taken as it is, without testing the whole line.
+    std::string_view root = rootPart;
+    util::Text spelled;
+    if (!util::IsAscii(rootPart)) {
+        spelled = rootPart;
+        if (util::IsUtf8Text(line)) util::ToXSpelling(spelled);
+        root = spelled;
+    }
+    if (util::TextWidth(root) > util::RootText::Capacity)
         ShowLengthWarning(console, platform::Msg::RootLonger, rootPart, util::RootText::Capacity);
-    std::string_view root = spelled;
     std::uint8_t usage = RootWithAffixes;
     if (root.ends_with('.')) {
         usage = RootAlone;

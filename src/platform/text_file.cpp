@@ -275,8 +275,25 @@ bool TextFile::SkipBlanksAndTestEnd() {
 
 void TextFile::ReadLine(util::Text& line) {
     // Three bytes beyond the 255 tell whether the 255th ends a character.
+    constexpr std::size_t kHeadLimit = util::Text::Capacity + 3;
+    if (mode_ != Mode::Input) IoErrorStop(NotOpenForInput, "reading \"" + name_ + "\"");
+    // The common case: the whole line, and the byte that ends it, are in the
+    // buffer. It is taken from there, with no copy in between.
+    if (pos_ < end_) {
+        const char* start = buffer_.get() + pos_;
+        const std::size_t available = std::min(end_ - pos_, kHeadLimit);
+        const std::size_t length = LineRunLength(start, available);
+        if (length < available) {
+            line.Assign({start, length});
+            pos_ += length;
+            bytesRead_ += static_cast<std::int64_t>(length);
+            if (buffer_[pos_] == CtrlZ) lastLineEnd_ = {};
+            else ConsumeLineEnd();
+            return;
+        }
+    }
     std::string head;
-    if (!ReadLinePart(head, util::Text::Capacity + 3)) {
+    if (!ReadLinePart(head, kHeadLimit)) {
         std::string rest;
         while (!ReadLinePart(rest, BufferSize)) rest.clear();
         head = std::string(util::DropIncompleteTail(head));

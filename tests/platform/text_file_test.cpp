@@ -123,6 +123,30 @@ TEST(TextFileTest, LineEndSplitAcrossTheReadBuffer) {
     EXPECT_EQ(lines[1], "b");
 }
 
+TEST(TextFileTest, ShortLinesAtTheReadBufferEdge) {
+    // A short line that crosses the edge of the first 64 KiB read, ends right
+    // at it, or has its CR there and its LF beyond: the same lines, line ends
+    // and byte counts wherever the edge falls.
+    ScratchDir dir;
+    for (std::size_t lead = 65524; lead <= 65536; ++lead) {
+        dir.Write("in.txt", std::string(lead, 'a') + "\nxyz\r\nend");
+        TextFile file;
+        ASSERT_EQ(file.OpenForReading(dir.File("in.txt")), 0);
+        Text line;
+        file.ReadLine(line);
+        EXPECT_EQ(line.Size(), 255u);
+        file.ReadLine(line);
+        EXPECT_EQ(line, "xyz") << lead;
+        EXPECT_EQ(file.LastLineEnd(), "\r\n") << lead;
+        EXPECT_EQ(file.BytesRead(), static_cast<std::int64_t>(lead + 6)) << lead;
+        file.ReadLine(line);
+        EXPECT_EQ(line, "end") << lead;
+        EXPECT_EQ(file.LastLineEnd(), "") << lead;
+        EXPECT_TRUE(file.AtEnd());
+        file.Close();
+    }
+}
+
 TEST(TextFileTest, SkipsControlBytesBeforeTheEndTest) {
     ScratchDir dir;
     dir.Write("in.txt", " \t\r\n  word\r\n \x01\x1a tail");
