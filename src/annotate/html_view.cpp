@@ -85,15 +85,19 @@ void AppendCssString(std::string& out, std::string_view text) {
 // The gloss shown for a morpheme: "root: translation" for a root, the
 // description for an affix.
 int HtmlView::GlossClass(const analysis::Reading& reading, const analysis::Morpheme& part) {
-    std::string gloss;
-    if (part.Kind == analysis::PartKind::Root) {
-        gloss = reading.TextOf(part);
-        gloss += ": ";
-    }
-    gloss += part.Gloss;
     if (part.Gloss.empty()) return -1;
-    const auto [place, added] = glossClasses_.try_emplace(gloss, static_cast<int>(glosses_.size()));
-    if (added) glosses_.push_back(gloss);
+    gloss_.clear();
+    if (part.Kind == analysis::PartKind::Root) {
+        gloss_ = reading.TextOf(part);
+        gloss_ += ": ";
+    }
+    gloss_ += part.Gloss;
+    auto place = glossClasses_.find(gloss_);
+    if (place == glossClasses_.end()) {
+        const std::string_view gloss = texts_.Store(gloss_);
+        glosses_.push_back(gloss);
+        place = glossClasses_.emplace(gloss, static_cast<int>(glosses_.size() - 1)).first;
+    }
     return place->second;
 }
 
@@ -206,13 +210,16 @@ void HtmlView::EndPiece(bool lineEnded) {
     }
 }
 
-// Each gloss once: shown under its morpheme on hover and on focus.
-void HtmlView::AppendGlossStyles(std::string& out) const {
+// Each gloss once: shown under its morpheme on hover and on focus. Written
+// rule by rule: the style sheet of a text of many roots is not held whole.
+void HtmlView::WriteGlossStyles() {
+    std::string rule;
     for (std::size_t i = 0; i < glosses_.size(); ++i) {
         const std::string name = ".g" + std::to_string(i);
-        out += name + ":hover::after," + name + ":focus::after{content:";
-        AppendCssString(out, glosses_[i]);
-        out += "}\n";
+        rule = name + ":hover::after," + name + ":focus::after{content:";
+        AppendCssString(rule, glosses_[i]);
+        rule += "}\n";
+        output_.Write(rule);
     }
 }
 
@@ -239,9 +246,9 @@ void HtmlView::Finish(const RunStatistics& statistics) {
         foot += "</td></tr>\n";
     }
     foot += "</table>\n</footer>\n<style>\n";
-    AppendGlossStyles(foot);
-    foot += "</style>\n</body>\n</html>";
-    output_.WriteLine(foot);
+    output_.Write(foot);
+    WriteGlossStyles();
+    output_.WriteLine("</style>\n</body>\n</html>");
 }
 
 }  // namespace morvelin::annotate

@@ -19,6 +19,7 @@
 
 #include "annotate/view.h"
 #include "platform/text_file.h"
+#include "util/text_arena.h"
 
 namespace morvelin::annotate {
 
@@ -40,13 +41,16 @@ private:
     void AppendMorpheme(std::string& out, const analysis::Reading& reading, const analysis::Morpheme& part);
     // The number of the morpheme's gloss (given one on first use), -1 for none.
     int GlossClass(const analysis::Reading& reading, const analysis::Morpheme& part);
-    void AppendGlossStyles(std::string& out) const;
+    // The style sheet of the glosses, into the page.
+    void WriteGlossStyles();
 
     platform::TextFile& output_;
     PageLanguage language_;
     std::string pending_;                   // the line's blank separators before anything shown
-    std::unordered_map<std::string, int> glossClasses_;  // gloss: its number
-    std::vector<std::string> glosses_;                   // by number
+    util::TextArena texts_;                                   // holds each gloss once
+    std::unordered_map<std::string_view, int> glossClasses_;  // gloss: its number
+    std::vector<std::string_view> glosses_;                   // by number
+    std::string gloss_;                                       // the gloss being looked up
     bool inParagraph_ = false;
     bool inLine_ = false;
 };

@@ -23,9 +23,13 @@ void VocabularyView::Word(std::int64_t, std::string_view written, const ShownWor
             key_.assign(text);
             key_ += '\0';
             key_ += part.Gloss;
-            const auto [place, added] = index_.try_emplace(key_, roots_.size());
-            if (added) roots_.push_back({std::string(text), std::string(part.Gloss), std::string(written), 0});
-            const auto index = static_cast<std::uint32_t>(place->second);
+            auto place = index_.find(key_);
+            if (place == index_.end()) {
+                const std::string_view key = texts_.Store(key_);
+                roots_.push_back({key, texts_.Store(written), 0});
+                place = index_.emplace(key, static_cast<std::uint32_t>(roots_.size() - 1)).first;
+            }
+            const std::uint32_t index = place->second;
             places.append(reinterpret_cast<const char*>(&index), sizeof index);
         }
     }
@@ -42,9 +46,10 @@ void VocabularyView::Finish(const RunStatistics&) {
     std::string line;
     for (const Root& root : roots_) {
         line.clear();
-        AppendTsvField(line, root.Text);
+        const std::size_t zero = root.Key.find('\0');
+        AppendTsvField(line, root.Key.substr(0, zero));
         line += '\t';
-        AppendTsvField(line, root.Gloss);
+        AppendTsvField(line, root.Key.substr(zero + 1));
         line += '\t';
         line += std::to_string(root.Count);
         line += '\t';

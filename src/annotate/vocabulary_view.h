@@ -14,6 +14,7 @@
 
 #include "annotate/view.h"
 #include "platform/text_file.h"
+#include "util/text_arena.h"
 
 namespace morvelin::annotate {
 
@@ -26,16 +27,18 @@ public:
     void Finish(const RunStatistics&) override;
 
 private:
+    // The texts are held by texts_: a root costs its bytes, two views and
+    // a node of index_, whatever the number of roots.
     struct Root {
-        std::string Text;   // as analysed
-        std::string Gloss;
-        std::string First;  // the first word it occurred in, as written
+        std::string_view Key;    // the root as analysed, a zero byte, its gloss
+        std::string_view First;  // the first word it occurred in, as written
         std::int64_t Count = 0;
     };
 
     platform::TextFile& output_;
-    std::vector<Root> roots_;                             // in the order of first use
-    std::unordered_map<std::string, std::size_t> index_;  // root text and gloss: its place in roots_
+    util::TextArena texts_;
+    std::vector<Root> roots_;                                   // in the order of first use
+    std::unordered_map<std::string_view, std::uint32_t> index_;  // Key: its place in roots_
     std::string key_;
 };
 

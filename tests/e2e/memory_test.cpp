@@ -3,7 +3,8 @@
 // within a small margin of a 4 MB run's (measured by the kernel, not timed),
 // also when the whole input is one line without a line end; and with a
 // vocabulary of the full size, on a text whose every word is new, the peak
-// stays under 12 MB in both modes of the analysis. The text is
+// stays under 12 MB in both modes of the analysis, and in the HTML page and
+// the vocabulary on a text that uses every root. The text is
 // generated while the program reads it, through a pipe into its standard
 // input, so that no large file is written to disk.
 #include <gtest/gtest.h>
@@ -57,6 +58,32 @@ void AppendDistinctBlock(long& counter, std::string& block) {
             for (long rest = n / 10; rest > 0; rest /= 20) block.append(kSyllables[rest % 20]);
             block.append(kEndings[n % 10]).append(w < 9 ? " " : ".\r\n");
         }
+    }
+}
+
+// The made-up root of number i, as the full vocabulary's test adds them.
+std::string MadeUpRoot(long i) {
+    std::string root = "qz";
+    for (long n = i; n > 0; n /= 26) root += static_cast<char>('a' + n % 26);
+    return root;
+}
+
+constexpr long kMadeUpRoots = 9100;
+
+// As AppendDistinctBlock, with every other word a made-up root of the
+// vocabulary and an ending, all of the roots in turn: the views that keep a
+// table of the roots or of the glosses meet every root.
+void AppendRootsBlock(long& counter, std::string& block) {
+    static constexpr const char* kEndings[] = {"o", "a", "ojn", "as", "is", "e", "ajn", "on", "i", "oj"};
+    std::string distinct;
+    AppendDistinctBlock(counter, distinct);
+    long n = counter;
+    for (std::size_t at = 0; at < distinct.size(); ++n) {
+        const std::size_t end = distinct.find_first_of(" .", at);
+        block.append(distinct, at, end - at).append(" ");
+        block.append(MadeUpRoot(n % kMadeUpRoots)).append(kEndings[n / kMadeUpRoots % 10]);
+        block.append(distinct[end] == ' ' ? " " : ".\r\n");
+        at = distinct.find_first_not_of(" .\r\n", end);
     }
 }
 
@@ -187,18 +214,25 @@ TEST(MemoryTest, NewWordsWithAFullVocabularyStayUnderTwelveMegabytes) {
     const std::string data = std::string(MORVELIN_SOURCE_DIR) + "/data/";
     for (const char* file : {"cxefa.dic", "sufikso.dic", "prefikso.dic"}) dir.Write(file, ReadFileBytes(data + file));
     std::string further;
-    for (int i = 0; i < 9100; ++i) {
-        std::string root = "qz";
-        for (int n = i; n > 0; n /= 26) root += static_cast<char>('a' + n % 26);
-        further += root + "\tt" + std::to_string(i) + "\r\n";
-    }
+    for (long i = 0; i < kMadeUpRoots; ++i) further += MadeUpRoot(i) + "\tt" + std::to_string(i) + "\r\n";
     dir.Write("kroma.dic", further);
-    for (const char* mode : {"gramatiko", "reguloj"}) {
-        SCOPED_TRACE(mode);
+    // The listing in both modes; the views with a table of the text's roots
+    // or glosses on a text that uses every root.
+    struct Case {
+        const char* Mode;
+        const char* View;
+        BlockWriter Text;
+    };
+    for (const Case& run_case : {Case{"gramatiko", "", AppendDistinctBlock}, Case{"reguloj", "", AppendDistinctBlock},
+                                 Case{"gramatiko", "--format=html", AppendRootsBlock},
+                                 Case{"gramatiko", "--vocabulary", AppendRootsBlock}}) {
+        SCOPED_TRACE(std::string(run_case.Mode) + " " + run_case.View);
         dir.Write("morvelin.ini", std::string("cxefa=cxefa.dic\r\nkroma=kroma.dic\r\nsufiksoj=sufikso.dic\r\n"
                                               "prefiksoj=prefikso.dic\r\nradikoj=20000\r\nanalizo=") +
-                                      mode + "\r\n");
-        const StreamedRun run = RunOnStreamedText(dir.Path(), {"/p"}, 16, AppendDistinctBlock);
+                                      run_case.Mode + "\r\n");
+        std::vector<std::string> args{"/p"};
+        if (*run_case.View != '\0') args.emplace_back(run_case.View);
+        const StreamedRun run = RunOnStreamedText(dir.Path(), args, 16, run_case.Text);
         ASSERT_EQ(run.ExitCode, 0) << dir.Read("console");
         EXPECT_GE(run.BytesFed, 16 * kMegabyte);
         // The sizes line: the roots of both dictionaries were loaded.
