@@ -52,6 +52,14 @@ constexpr std::size_t Utf8CharacterLength(std::string_view text, std::size_t at)
     return length;
 }
 
+// True when a two-byte character (the letters of Latin, Greek and Cyrillic
+// scripts) is at `at`: the quick test before Utf8CharacterLength, which it
+// agrees with.
+constexpr bool TwoByteCharacterAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    return lead >= 0xC2 && lead <= 0xDF && at + 1 < text.size() && IsContinuationByte(text[at + 1]);
+}
+
 // The position of the first byte of 80 hex or more, or the text's size.
 // Eight bytes are tested at a time.
 constexpr std::size_t FirstNonAscii(std::string_view text, std::size_t from = 0) {
@@ -81,7 +89,7 @@ constexpr bool IsValidUtf8(std::string_view text) {
             at = FirstNonAscii(text, at);
             continue;
         }
-        const std::size_t length = Utf8CharacterLength(text, at);
+        const std::size_t length = TwoByteCharacterAt(text, at) ? 2 : Utf8CharacterLength(text, at);
         if (length == 0) return false;
         at += length;
     }
@@ -108,7 +116,7 @@ constexpr std::size_t TextWidth(std::string_view text) {
     std::size_t at = FirstNonAscii(text);
     std::size_t characters = at;
     while (at < text.size()) {
-        const std::size_t length = Utf8CharacterLength(text, at);
+        const std::size_t length = TwoByteCharacterAt(text, at) ? 2 : Utf8CharacterLength(text, at);
         if (length == 0) return text.size();  // not UTF-8: its bytes
         at += length;
         ++characters;

@@ -30,6 +30,8 @@ TEST(Utf8Test, DecidesWhichTextsAreUtf8) {
         {"\xed\xa0\x80", false, false},               // a surrogate
         {"\xf4\x90\x80\x80", false, false},           // above U+10FFFF
         {"\xc4", false, false},                       // cut short
+        {"\xd0" "A\xd0\xb0", false, false},            // a lead byte without its continuation
+        {"\xdf\xbf\xc2\x80", true, true},             // the last and first two-byte characters
         {"\xe0\xa7\xa0", true, true},                 // CP866 "раз" happens to be UTF-8
     };
     for (const Case& c : cases) {
