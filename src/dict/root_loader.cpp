@@ -62,7 +62,9 @@ std::optional<RootEntry> ParseEntryLine(std::string_view line, platform::Console
         if (util::IsUtf8Text(line)) util::ToXSpelling(spelled);
         root = spelled;
     }
-    if (util::TextWidth(root) > util::RootText::Capacity)
+    // A text is never wider than its bytes: the width is counted only for a
+    // longer one.
+    if (root.size() > util::RootText::Capacity && util::TextWidth(root) > util::RootText::Capacity)
         ShowLengthWarning(console, platform::Msg::RootLonger, rootPart, util::RootText::Capacity);
     std::uint8_t usage = RootWithAffixes;
     if (root.ends_with('.')) {
@@ -82,7 +84,8 @@ std::optional<RootEntry> ParseEntryLine(std::string_view line, platform::Console
     translation = util::DropLeadingBlanksAndTabs(translation);
     translation = translation.substr(0, translation.find('#'));
     translation = util::DropTrailingBlanksAndTabs(translation);
-    if (util::TextWidth(translation) > util::TranslationText::Capacity)
+    if (translation.size() > util::TranslationText::Capacity &&
+        util::TextWidth(translation) > util::TranslationText::Capacity)
         ShowLengthWarning(console, platform::Msg::TranslationLonger, rootPart, util::TranslationText::Capacity);
     if (translation.empty())
         platform::ShowWarning(console, {{console.Text(platform::Msg::RootLonger)}, {rootPart, true},

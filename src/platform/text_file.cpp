@@ -34,7 +34,8 @@ constexpr std::array<bool, 256> kEndsLine = [] {
 
 // The length of the run of bytes at the start that holds none of CR, LF and
 // Ctrl-Z, at most `available`: eight bytes at a time while no word of them
-// holds one (a byte equal to c makes (w ^ c...) - 0x01... borrow into its top bit).
+// holds one (a byte below c makes w - c... borrow into its top bit, when the
+// byte itself has none; a byte equal to c makes (w ^ c...) - 0x01... borrow).
 std::size_t LineRunLength(const char* start, std::size_t available) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kTops = 0x8080808080808080u;
@@ -46,7 +47,12 @@ std::size_t LineRunLength(const char* start, std::size_t available) {
     for (; length + 8 <= available; length += 8) {
         std::uint64_t word;
         std::memcpy(&word, start + length, 8);
-        if (holdsByte(word, CarriageReturn) || holdsByte(word, LineFeed) || holdsByte(word, CtrlZ)) break;
+        // CR, LF and Ctrl-Z are all below 20 hex: a word with no such byte
+        // (nearly every one) is passed after a single test.
+        const bool holdsControl = ((word - kOnes * 0x20) & ~word & kTops) != 0;
+        if (holdsControl &&
+            (holdsByte(word, CarriageReturn) || holdsByte(word, LineFeed) || holdsByte(word, CtrlZ)))
+            break;
     }
     while (length < available && !kEndsLine[static_cast<unsigned char>(start[length])]) ++length;
     return length;
