@@ -89,7 +89,7 @@ void RootIndex::Build() {
     textMask_ = texts_.size() - 1;
 
     const auto text = [&](std::size_t run) {
-        return std::string_view(texts).substr(textAt[run].first, textAt[run].second);
+        return std::string_view(texts.data() + textAt[run].first, textAt[run].second);
     };
     // A node still to be made: its runs [Low, High) share its text, Depth bytes long.
     struct Pending {
