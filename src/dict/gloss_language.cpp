@@ -2,6 +2,9 @@
 // Counting the translations by their script.
 #include "dict/gloss_language.h"
 
+#include <array>
+#include <cstdint>
+
 #include "util/utf8.h"
 
 namespace morvelin::dict {
@@ -10,19 +13,27 @@ namespace {
 
 // A Cyrillic letter: the UTF-8 lead bytes D0 and D1, or (in text that is not
 // UTF-8) a CP866 letter, 80..AF or E0..EF.
+// The kinds of byte a Cyrillic letter may hold: a UTF-8 lead byte (D0, D1)
+// and a CP866 letter (80..AF, E0..EF).
+constexpr std::uint8_t kUtf8Letter = 1;
+constexpr std::uint8_t kCp866Letter = 2;
+constexpr std::array<std::uint8_t, 256> kLetterKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    kinds[0xD0] = kinds[0xD1] = kUtf8Letter;
+    for (std::size_t byte = 0x80; byte <= 0xAF; ++byte) kinds[byte] = kCp866Letter;
+    for (std::size_t byte = 0xE0; byte <= 0xEF; ++byte) kinds[byte] = kCp866Letter;
+    return kinds;
+}();
+
 bool HoldsCyrillic(std::string_view text) {
     // One pass notes both kinds of byte; only when they disagree does the
     // answer depend on whether the text is UTF-8 (a Russian UTF-8 text has
     // both: its lead bytes and continuation bytes of 80..AF).
-    bool utf8Letter = false;
-    bool cp866Letter = false;
-    for (std::size_t at = util::FirstNonAscii(text); at < text.size() && !(utf8Letter && cp866Letter); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        utf8Letter = utf8Letter || byte == 0xD0 || byte == 0xD1;
-        cp866Letter = cp866Letter || (byte >= 0x80 && (byte <= 0xAF || (byte >= 0xE0 && byte <= 0xEF)));
-    }
-    if (utf8Letter == cp866Letter) return utf8Letter;
-    return util::IsValidUtf8(text) ? utf8Letter : cp866Letter;
+    std::uint8_t seen = 0;
+    for (std::size_t at = util::FirstNonAscii(text); at < text.size() && seen != (kUtf8Letter | kCp866Letter); ++at)
+        seen |= kLetterKinds[static_cast<unsigned char>(text[at])];
+    if (seen == 0 || seen == (kUtf8Letter | kCp866Letter)) return seen != 0;
+    return util::IsValidUtf8(text) ? (seen & kUtf8Letter) != 0 : (seen & kCp866Letter) != 0;
 }
 
 }  // namespace
