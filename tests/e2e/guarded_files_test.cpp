@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
@@ -23,6 +24,16 @@ std::map<std::string, std::string> FilesOf(const ScratchDir& dir, const std::vec
     std::map<std::string, std::string> files;
     for (const std::string& name : names) files[name] = dir.Exists(name) ? dir.Read(name) : "(none)";
     return files;
+}
+
+// A run in the directory whose standard output is appended to one of its files.
+RunResult RunAppendingTo(const ScratchDir& dir, const std::string& name, const std::vector<std::string>& args,
+                         std::vector<std::string> environment = {}) {
+    RunOptions options;
+    options.StdoutPath = dir.File(name);
+    options.AppendToStdoutPath = true;
+    options.Environment = std::move(environment);
+    return RunMorvelinWith(dir.Path(), args, options);
 }
 
 }  // namespace
@@ -45,21 +56,14 @@ TEST(GuardedFilesTest, StopLineNeverGoesIntoAFileOfTheRun) {
     for (const Case& c : std::vector<Case>{{"/p", "cxefa.dic"}, {"/p", "s.txt"}, {"/p/u", "nekonata.dic"},
                                           {"/p/d", "debug.log"}}) {
         SCOPED_TRACE(c.Switches + " >> " + c.StandardOutput);
-        RunOptions options;
-        options.StdoutPath = dir.File(c.StandardOutput);
-        options.AppendToStdoutPath = true;
-        RunResult r = RunMorvelinWith(dir.Path(), {c.Switches, "s.txt"}, options);
+        RunResult r = RunAppendingTo(dir, c.StandardOutput, {c.Switches, "s.txt"});
         EXPECT_EQ(r.ExitCode, 105);
         EXPECT_TRUE(EndsWith(r.Err, CreationFailure("") + "Runtime error 105 at writing \"\".\r\n")) << r.Err;
         EXPECT_EQ(FilesOf(dir, names), before);
         EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
     }
     // The UTF-8 face names standard output and says why.
-    RunOptions options;
-    options.StdoutPath = dir.File("cxefa.dic");
-    options.AppendToStdoutPath = true;
-    options.Environment = {"LC_ALL=C.UTF-8"};
-    RunResult r = RunMorvelinWith(dir.Path(), {"-q", "s.txt"}, options);
+    RunResult r = RunAppendingTo(dir, "cxefa.dic", {"-q", "s.txt"}, {"LC_ALL=C.UTF-8"});
     EXPECT_EQ(r.ExitCode, 105);
     EXPECT_EQ(r.Err, "morvelin: standard output: The run reads or writes this file itself\n"
                      "morvelin: Runtime error 105 at writing \"\".\n");
