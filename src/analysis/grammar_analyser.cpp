@@ -33,7 +33,8 @@ bool IsEnding(MorphemeKind kind) {
         case MorphemeKind::VerbEnding:
         case MorphemeKind::Elision:
         case MorphemeKind::Plural:
-        case MorphemeKind::Accusative: return true;
+        case MorphemeKind::Accusative:
+        case MorphemeKind::DirectionEnding: return true;
         default: return false;
     }
 }

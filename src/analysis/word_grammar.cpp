@@ -106,14 +106,13 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Member},  // kvar-on~hor-o
     ShapeStep{P::Member, K::Link, N::None, P::Linked},
     ShapeStep{P::Member, K::Root, N::WithAffixes, P::Compound},
-    ShapeStep{P::Member, K::MemberPrefix, N::None, P::SecondPrefixed},  // supr-e-n~re-ven-i
+    ShapeStep{P::Member, K::MemberPrefix, N::None, P::SecondPrefixed},  // supr-en~re-ven-i
     // A root of place may carry the direction as a first member, in place of
-    // a prefix en of the second: supr-e-n~ir-i, flank-e-n~met-i (not
+    // a prefix en of the second: supr-en~ir-i, flank-en~met-i (not
     // dat~en-baz-o).
     ShapeStep{P::Start, K::Root, N::Direction, P::DirectionStem},
     ShapeStep{P::Prefixed, K::Root, N::Direction, P::DirectionStem},
-    ShapeStep{P::DirectionStem, K::AdverbEnding, N::None, P::DirectionAdverb},
-    ShapeStep{P::DirectionAdverb, K::Accusative, N::None, P::Member},
+    ShapeStep{P::DirectionStem, K::DirectionEnding, N::None, P::Member, 1},
     // on, obl and op follow a numeral or a word of quantity only (du-on-o,
     // kvar-op-e, mult-obl-a); such a root is also an ordinary stem (du-a).
     ShapeStep{P::Start, K::Root, N::Quantity, P::QuantityStem},
@@ -195,11 +194,20 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Derived, K::Elision, N::None, P::Closed},
     ShapeStep{P::Participle, K::Elision, N::None, P::Closed},
     ShapeStep{P::AfterParticiple, K::Elision, N::None, P::Closed},
-    // j after o or a; n after o, a, e or j.
+    // j after o or a; n after o, a or j.
     ShapeStep{P::Nominal, K::Plural, N::None, P::Plural},
     ShapeStep{P::Nominal, K::Accusative, N::None, P::Accusative},
-    ShapeStep{P::Adverbial, K::Accusative, N::None, P::Accusative},
     ShapeStep{P::Plural, K::Accusative, N::None, P::Accusative},
+    // The direction ending en where the adverb's e may stand: one morpheme,
+    // counted as the two it is made of, so that it is chosen exactly where
+    // e and n would be (hejm-en, lern-ej-en, Franc-i-en).
+    ShapeStep{P::Stem, K::DirectionEnding, N::None, P::Accusative, 1},
+    ShapeStep{P::Compound, K::DirectionEnding, N::None, P::Accusative, 1},
+    ShapeStep{P::Derived, K::DirectionEnding, N::None, P::Accusative, 1},
+    ShapeStep{P::Participle, K::DirectionEnding, N::None, P::Accusative, 1},
+    ShapeStep{P::AfterParticiple, K::DirectionEnding, N::None, P::Accusative, 1},
+    ShapeStep{P::Noun, K::DirectionEnding, N::None, P::Accusative, 1},
+    ShapeStep{P::Country, K::DirectionEnding, N::None, P::Accusative, 1},
 };
 
 // Every point the table names is counted in WordPointCount, so that the
@@ -340,6 +348,26 @@ void AddPrefix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
     if (Listed(kMemberPrefixes, entry.Affix.View())) AddAffix(affixes, entry, K::MemberPrefix);
 }
 
+// The direction ending en, made of the adverb ending e and n, after the
+// last suffix: it costs what the two cost and has the description of n,
+// which names the direction.
+void AddDirectionEnding(std::vector<GrammarAffix>& affixes) {
+    const GrammarAffix* adverb = nullptr;
+    const GrammarAffix* accusative = nullptr;
+    for (const GrammarAffix& affix : affixes) {
+        if (affix.Kind == K::AdverbEnding && affix.Text == "e") adverb = &affix;
+        if (affix.Kind == K::Accusative && affix.Text == "n") accusative = &affix;
+    }
+    if (adverb == nullptr || accusative == nullptr) return;
+    const std::string_view description =
+        accusative->FinalDescription.empty() ? accusative->InnerDescription : accusative->FinalDescription;
+    const GrammarAffix direction{"en", K::DirectionEnding, static_cast<std::int16_t>(adverb->Cost + accusative->Cost),
+                                 description, description};
+    const auto firstPrefix = std::find_if(affixes.begin(), affixes.end(),
+                                          [](const GrammarAffix& affix) { return IsPrefixKind(affix.Kind); });
+    affixes.insert(firstPrefix, direction);
+}
+
 }  // namespace
 
 std::span<const ShapeStep> ShapeTable() { return kShapeTable; }
@@ -435,6 +463,7 @@ WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view l
         if (entry.Kind == dict::SuffixKind) AddSuffix(grammar.Affixes, entry);
         else AddPrefix(grammar.Affixes, entry);
     }
+    AddDirectionEnding(grammar.Affixes);
     return grammar;
 }
 

@@ -8,7 +8,8 @@
 //   them allowed), then derivational suffixes with at most one participle
 //   (another only after ig or igx has made a new verb stem: kon-at-igx-int-a),
 //   then at most one ending (o a e i as is os us u, or the elision '), j only
-//   after o or a, n only after o, a, e or j; or a root standing alone, or
+//   after o or a, n only after o, a or j, the direction ending en where e
+//   may stand (hejm-en); or a root standing alone, or
 //   two numerals joined (dudek).
 //
 // Roots are checked by what the step needs of them (their usage bits, and for
@@ -49,6 +50,7 @@ enum class MorphemeKind : std::uint8_t {
     Elision,        // '
     Plural,         // j
     Accusative,     // n
+    DirectionEnding,  // en: the adverb's e and the n of direction as one morpheme (hejm-en, supr-en~ir-i)
 };
 
 // The points between morphemes that a reading passes.
@@ -81,7 +83,6 @@ enum class WordPoint : std::uint8_t {
     Member,                    // after the member's last suffix, before the second root: komput-il-
     GrammaticalMember,         // after a grammatical word as a first member: en- of en-ig~dosier-o
     DirectionStem,             // after a root of place that takes the direction: supr-
-    DirectionAdverb,           // after its e: supr-e-
     BareStem,                  // the word is prefixes and a root without an ending: el-sxut (of el-sxut-ligil-o)
     PronounStem,               // after a personal pronoun that takes affixes: mi- of mi-a, li- of li-a-part-e
     // A new point goes above this line: the count below is taken from the last one.
@@ -195,7 +196,9 @@ struct WordGrammar {
 // the participles by their text (i is the verb ending, and also the country
 // suffix of Franc-i-o when its line lets it stand inside); every other suffix is derivational, standing inside
 // the word when its position mark allows that and ending it when its mark
-// allows that; every prefix is a prefix. Empty affixes are left out.
+// allows that; every prefix is a prefix. Empty affixes are left out. When
+// the table has the adverb ending e and n, the direction ending en is added
+// after the suffixes: it costs what e and n cost, and is glossed as n.
 WordGrammar BuildWordGrammar(const dict::AffixTable& affixes, std::string_view linkingVowels);
 
 }  // namespace morvelin::analysis

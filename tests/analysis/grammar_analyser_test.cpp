@@ -158,10 +158,10 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // ... and the second with prefixes of its own, of the short list.
         {"memmalbona", "[self~mal-good]-a", ""},
         // A root of place with the direction as the first member.
-        {"supreniri", "[top-e-n~go]-i", ""},
+        {"supreniri", "[top-en~go]-i", ""},
         // Regular endings, j and n.
         {"katejn", "", "[cat]-e-j-n"},
-        {"katen", "[cat]-e-n", "[cat]-e-n"},
+        {"katen", "[cat]-en", "[cat]-e-n"},
         {"katigita", "[cat]-ig-it-a", "[cat]-ig-it-a"},
         // A second participle after ig has made a new verb stem.
         {"katatigita", "[cat]-at-ig-it-a", "[cat]-at-ig-it-a"},
@@ -444,6 +444,27 @@ TEST(WordGrammar, SortsAffixesIntoKinds) {
                                                                         {"ajn", K::FinalSuffix},
                                                                         {"mal", K::Prefix},
                                                                         {"mal", K::MemberPrefix}}));
+}
+
+// The direction ending en is made of e and n: it costs what the two cost, so
+// that it is chosen where they were, and is described as n is.
+TEST_F(GrammarModeTest, DirectionEndingCostsWhatEAndNCost) {
+    std::vector<AffixEntry> entries = SuffixAndPrefixEntries(8, 7);
+    for (AffixEntry& entry : entries)
+        if (entry.Affix == "n") entry.Description = "accusative, direction";
+    const AffixTable table = TableOf(entries);
+    const WordGrammar described = BuildWordGrammar(table, "aeo");
+    std::map<std::pair<std::string, MorphemeKind>, const GrammarAffix*> byKind;
+    for (const GrammarAffix& affix : described.Affixes) byKind[{affix.Text.Str(), affix.Kind}] = &affix;
+    const GrammarAffix* direction = byKind[{"en", MorphemeKind::DirectionEnding}];
+    const GrammarAffix* e = byKind[{"e", MorphemeKind::AdverbEnding}];
+    const GrammarAffix* n = byKind[{"n", MorphemeKind::Accusative}];
+    ASSERT_NE(direction, nullptr);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(direction->Cost, e->Cost + n->Cost);
+    EXPECT_EQ(described.DescriptionOf("en", MorphemeKind::DirectionEnding, true), "accusative, direction");
+    EXPECT_EQ(described.DescriptionOf("en", MorphemeKind::DirectionEnding, false), "accusative, direction");
 }
 
 // Every point can be reached from Start, and from every point a reading can
