@@ -3,8 +3,6 @@
 // and the brackets of an analysis are written.
 #include "analysis/reading.h"
 
-#include <array>
-
 namespace morvelin::analysis {
 
 int Reading::Roots() const {
@@ -55,12 +53,16 @@ std::string_view AffixGloss(std::string_view description) {
     return description.substr(start);
 }
 
+// o a e i u j n ' alone, or as is os us.
 bool IsEndingText(std::string_view suffix) {
-    static constexpr std::array<std::string_view, 12> kEndings = {"o", "a", "e", "i", "as", "is",
-                                                                  "os", "us", "u", "j", "n", "'"};
-    for (std::string_view ending : kEndings)
-        if (suffix == ending) return true;
-    return false;
+    if (suffix.size() == 1) {
+        switch (suffix[0]) {
+            case 'o': case 'a': case 'e': case 'i': case 'u': case 'j': case 'n': case '\'': return true;
+            default: return false;
+        }
+    }
+    if (suffix.size() != 2 || suffix[1] != 's') return false;
+    return suffix[0] == 'a' || suffix[0] == 'i' || suffix[0] == 'o' || suffix[0] == 'u';
 }
 
 }  // namespace morvelin::analysis

@@ -24,10 +24,6 @@ bool MarkAllows(std::uint8_t mark, bool noSuffixYet) {
     }
 }
 
-// A failed-state set that grew large for one long word is dropped rather
-// than cleared, so that the next words do not pay for its buckets.
-constexpr std::size_t KeptFailedBuckets = 1024;
-
 }  // namespace
 
 std::optional<std::string_view> TryStripAffix(std::string_view word, const dict::AffixEntry& entry,
@@ -59,7 +55,6 @@ Reading RulesSearch::Search(std::string_view word, std::int16_t prefixLimit, std
     traceRoom_ = trace_ != nullptr ? trace_->Room() / 2 : 0;
     ForgetFailedStates();
     removed_.clear();
-    candidates_.clear();
     suffixesRemoved_ = 0;
     word = word.substr(0, util::Text::Capacity);
     word_ = word;
@@ -98,13 +93,10 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
                                 bool exactOnly) {
     if (!tracing_ && HasFailed(word, prefixLimit, suffixLimit, exactOnly)) return false;
 
-    // The affixes that may come off this word, in table order, stacked above
-    // those of the searches further out.
-    const std::size_t first = candidates_.size();
-    StackCandidates(word);
-    const std::size_t last = candidates_.size();
-    for (std::size_t candidate = first; candidate < last; ++candidate) {
-        const dict::AffixEntry& entry = affixes_.At(candidates_[candidate]);
+    // The affixes that the word has at its edges, taken in table order.
+    dict::AffixSet candidates = CandidatesOf(word);
+    while (!candidates.Empty()) {
+        const dict::AffixEntry& entry = affixes_.At(candidates.TakeFirst());
         const std::string_view rest = RestToSearch(word, entry, prefixLimit, suffixLimit, exactOnly);
         if (rest.empty()) continue;
 
@@ -120,14 +112,10 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
         const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
         const bool found = tracing_ ? StripAffixes(rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly)
                                     : StripFurther(rest, deeperPrefixLimit, deeperSuffixLimit, exactOnly);
-        if (found) {
-            DropCandidatesFrom(first);
-            return true;
-        }
+        if (found) return true;
         removed_.pop_back();
         if (suffix) --suffixesRemoved_;
     }
-    DropCandidatesFrom(first);
     // The state is made again rather than kept through the deeper searches.
     if (!tracing_) MarkFailed(word, prefixLimit, suffixLimit, exactOnly);
     return false;
@@ -146,7 +134,7 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
     const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
     const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
     if (!tracing_ &&
-        failed_.contains(StateOf(*rest, deeperPrefixLimit, deeperSuffixLimit, noSuffixYet && !suffix, false, exactOnly)))
+        failed_.Contains(*rest, ConditionsOf(deeperPrefixLimit, deeperSuffixLimit, noSuffixYet && !suffix, false, exactOnly)))
         return {};
     return *rest;
 }
@@ -154,20 +142,19 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
 // start and at its end).
 [[gnu::noinline]] bool RulesSearch::HasFailed(std::string_view word, std::int16_t prefixLimit,
                                               std::int16_t suffixLimit, bool exactOnly) const {
-    return failed_.contains(
-        StateOf(word, prefixLimit, suffixLimit, suffixesRemoved_ == 0, removed_.empty(), exactOnly));
+    return failed_.Contains(word,
+                            ConditionsOf(prefixLimit, suffixLimit, suffixesRemoved_ == 0, removed_.empty(), exactOnly));
 }
 [[gnu::noinline]] void RulesSearch::MarkFailed(std::string_view word, std::int16_t prefixLimit,
                                                std::int16_t suffixLimit, bool exactOnly) {
-    failed_.insert(StateOf(word, prefixLimit, suffixLimit, suffixesRemoved_ == 0, removed_.empty(), exactOnly));
+    failed_.Add(word, ConditionsOf(prefixLimit, suffixLimit, suffixesRemoved_ == 0, removed_.empty(), exactOnly));
 }
 [[gnu::noinline]] void RulesSearch::PushRemoved(const dict::AffixEntry* entry) { removed_.push_back(entry); }
-[[gnu::noinline]] void RulesSearch::StackCandidates(std::string_view word) {
-    if (affixIndex_.Current()) affixIndex_.AppendCandidates(word, candidates_);
-    else for (std::int16_t position = 1; position <= affixes_.Count(); ++position) candidates_.push_back(position);
-}
-void RulesSearch::DropCandidatesFrom(std::size_t first) {
-    candidates_.erase(candidates_.begin() + static_cast<std::ptrdiff_t>(first), candidates_.end());
+[[gnu::noinline]] dict::AffixSet RulesSearch::CandidatesOf(std::string_view word) const {
+    if (affixIndex_.Current()) return affixIndex_.Matching(word);
+    dict::AffixSet every;  // a table that grew since: every affix is tried
+    for (int position = 1; position <= affixes_.Count(); ++position) every.Add(position);
+    return every;
 }
 
 bool RulesSearch::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) {
@@ -180,14 +167,13 @@ bool RulesSearch::LookupStem(std::string_view stem, std::uint8_t usage, bool exa
 // Stems are keyed by their text: the same text met at another place of the
 // word fares the same. With compounds switched off both passes look up
 // alike and share their states.
-RulesSearch::SearchState RulesSearch::StateOf(std::string_view stem, std::int16_t prefixLimit,
-                                                std::int16_t suffixLimit, bool noSuffixYet, bool untouched,
-                                                bool exactOnly) const {
+std::uint64_t RulesSearch::ConditionsOf(std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet,
+                                        bool untouched, bool exactOnly) const {
     const bool exactLookups = exactOnly || lookup_.NoCompounds();
-    return {stem, static_cast<std::uint64_t>(static_cast<std::uint16_t>(prefixLimit)) |
-                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(suffixLimit)) << 16) |
-                      (static_cast<std::uint64_t>(noSuffixYet) << 32) | (static_cast<std::uint64_t>(untouched) << 33) |
-                      (static_cast<std::uint64_t>(exactLookups) << 34)};
+    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(prefixLimit)) |
+           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(suffixLimit)) << 16) |
+           (static_cast<std::uint64_t>(noSuffixYet) << 32) | (static_cast<std::uint64_t>(untouched) << 33) |
+           (static_cast<std::uint64_t>(exactLookups) << 34);
 }
 
 // Built the way the chains grow: each prefix appended, each suffix put in
@@ -212,6 +198,7 @@ util::Text RulesSearch::SuffixChain() const {
 Reading RulesSearch::ReadingFound(std::string_view word) const {
     Reading reading;
     reading.Word = word;
+    reading.Parts.reserve(removed_.size() + 3);  // the affixes, the roots and a linking vowel
     const auto add = [&](PartKind kind, StemShare share, std::size_t begin, std::size_t length, std::string_view gloss) {
         reading.Parts.push_back({kind, share, static_cast<std::uint8_t>(begin), static_cast<std::uint8_t>(length), gloss});
     };
@@ -294,9 +281,6 @@ void RulesSearch::WriteCutLine(std::string_view before) {
     trace_->WriteLine(cut);
 }
 
-void RulesSearch::ForgetFailedStates() {
-    if (failed_.bucket_count() > KeptFailedBuckets) failed_ = {};
-    else failed_.clear();
-}
+void RulesSearch::ForgetFailedStates() { failed_.Clear(); }
 
 }  // namespace morvelin::analysis

@@ -27,7 +27,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +34,7 @@
 #include <vector>
 
 #include "analysis/analyser.h"
+#include "analysis/failed_states.h"
 #include "analysis/reading.h"
 #include "analysis/root_lookup.h"
 #include "analysis/trace_sink.h"
@@ -75,20 +75,6 @@ public:
 
 private:
 
-    // A search state: the stem (a part of the word being analysed) and the
-    // conditions its outcome depends on, packed: the two limits, whether no
-    // suffix and whether nothing at all was removed, and the lookup kind.
-    struct SearchState {
-        std::string_view Stem;
-        std::uint64_t Conditions;
-        bool operator==(const SearchState&) const = default;
-    };
-    struct SearchStateHash {
-        std::size_t operator()(const SearchState& state) const {
-            return std::hash<std::string_view>{}(state.Stem) ^ (state.Conditions * 0x9E3779B97F4A7C15u);
-        }
-    };
-
     // True when a root was found (in found_); the removed affixes of the
     // successful path are then left on the stack.
     bool StripAffixes(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
@@ -102,11 +88,13 @@ private:
     bool HasFailed(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly) const;
     void MarkFailed(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit, bool exactOnly);
     void PushRemoved(const dict::AffixEntry* entry);
-    // The affixes that may come off the word, in table order, on the stack of candidates.
-    void StackCandidates(std::string_view word);
-    void DropCandidatesFrom(std::size_t first);  // the candidates of a finished step
-    SearchState StateOf(std::string_view stem, std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet,
-                        bool untouched, bool exactOnly) const;
+    // The affixes that the word has at its edges.
+    dict::AffixSet CandidatesOf(std::string_view word) const;
+    // What the outcome of a stem's search depends on besides the stem,
+    // packed: the two limits, whether no suffix and whether nothing at all
+    // was removed, and the lookup kind.
+    std::uint64_t ConditionsOf(std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet, bool untouched,
+                               bool exactOnly) const;
     // The chains of the removed affixes, as the trace shows a state: "a-b-" and "-c-d".
     util::Text PrefixChain() const;
     util::Text SuffixChain() const;
@@ -136,12 +124,11 @@ private:
     std::unordered_set<std::string> cutWords_;
 
     std::vector<const dict::AffixEntry*> removed_;  // the current path, outermost first
-    std::vector<std::int16_t> candidates_;          // the affixes each search on the path tries, stacked
     std::size_t suffixesRemoved_ = 0;
     RootMatch found_;
     std::string_view stem_;  // the stem found as a root or compound
 
-    std::unordered_set<SearchState, SearchStateHash> failed_;  // states of this word that failed
+    FailedStates failed_;  // states of this word that failed
 };
 
 }  // namespace morvelin::analysis

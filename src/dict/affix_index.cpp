@@ -1,30 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The affix index: two lists per byte, merged by position for a word.
+// The affix index: for each edge, the sets of the affixes by the byte at
+// each of the first few depths from the edge; the word's set is their
+// intersection, and an affix longer than the keyed depths is compared whole.
 #include "dict/affix_index.h"
+
+#include <algorithm>
 
 namespace morvelin::dict {
 
+namespace {
+
+// The byte at depth d from the edge: from the end for a suffix.
+unsigned char ByteAt(std::string_view text, std::size_t depth, bool fromEnd) {
+    return static_cast<unsigned char>(fromEnd ? text[text.size() - 1 - depth] : text[depth]);
+}
+
+}  // namespace
+
 AffixIndex::AffixIndex(const AffixTable& table) : table_(table), builtCount_(table.Count()) {
     for (std::int16_t position = 1; position <= builtCount_; ++position) {
-        const std::string_view affix = table.At(position).Affix.View();
-        if (affix.empty()) continue;
-        if (table.At(position).Kind == SuffixKind)
-            suffixesByLast_[static_cast<unsigned char>(affix.back())].push_back(position);
-        else
-            prefixesByFirst_[static_cast<unsigned char>(affix.front())].push_back(position);
+        const AffixEntry& entry = table.At(position);
+        if (entry.Affix.Empty()) continue;
+        if (entry.Kind == SuffixKind) Add(suffixes_, position, entry.Affix.View(), true);
+        else Add(prefixes_, position, entry.Affix.View(), false);
     }
 }
 
-void AffixIndex::AppendCandidates(std::string_view word, std::vector<std::int16_t>& positions) const {
-    if (word.empty()) return;
-    const std::vector<std::int16_t>& suffixes = suffixesByLast_[static_cast<unsigned char>(word.back())];
-    const std::vector<std::int16_t>& prefixes = prefixesByFirst_[static_cast<unsigned char>(word.front())];
-    std::size_t s = 0;
-    std::size_t p = 0;
-    while (s < suffixes.size() || p < prefixes.size()) {
-        const bool suffixFirst = p == prefixes.size() || (s < suffixes.size() && suffixes[s] < prefixes[p]);
-        positions.push_back(suffixFirst ? suffixes[s++] : prefixes[p++]);
+void AffixIndex::Add(Edge& edge, int position, std::string_view affix, bool fromEnd) {
+    for (std::size_t depth = 0; depth < kKeyed; ++depth) {
+        if (depth < affix.size()) {
+            edge.AtDepth[depth][ByteAt(affix, depth, fromEnd)].Add(position);
+        } else {
+            for (AffixSet& any : edge.AtDepth[depth]) any.Add(position);
+        }
     }
+    for (std::size_t length = affix.size(); length < kKeyed; ++length) edge.UpTo[length].Add(position);
+    if (affix.size() > kKeyed) edge.Longer.Add(position);
+}
+
+AffixSet AffixIndex::Keyed(const Edge& edge, std::string_view word, bool fromEnd) const {
+    const std::size_t keyed = std::min(word.size(), kKeyed);
+    AffixSet found = edge.AtDepth[0][ByteAt(word, 0, fromEnd)];
+    for (std::size_t depth = 1; depth < keyed; ++depth) found = found & edge.AtDepth[depth][ByteAt(word, depth, fromEnd)];
+    if (word.size() < kKeyed) return found & edge.UpTo[word.size()];
+    // The affixes longer than the keyed bytes are compared past them.
+    AffixSet longer = found & edge.Longer;
+    while (!longer.Empty()) {
+        const int position = longer.TakeFirst();
+        const std::string_view affix = table_.At(position).Affix.View();
+        const bool fits = fromEnd ? word.ends_with(affix) : word.starts_with(affix);
+        if (!fits) found.Remove(position);
+    }
+    return found;
+}
+
+AffixSet AffixIndex::Matching(std::string_view word) const {
+    if (word.empty()) return {};
+    return Keyed(suffixes_, word, true) | Keyed(prefixes_, word, false);
 }
 
 }  // namespace morvelin::dict

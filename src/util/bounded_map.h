@@ -11,11 +11,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "util/text_hash.h"
 
 namespace morvelin::util {
 
@@ -79,21 +80,7 @@ private:
         Value Stored;
     };
 
-    // Eight bytes at a time: the keys are words.
-    static std::uint64_t Hash(std::string_view key) {
-        std::uint64_t hash = 0x9E3779B97F4A7C15u ^ key.size();
-        std::size_t at = 0;
-        for (; at + 8 <= key.size(); at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, key.data() + at, 8);
-            hash = (hash ^ word) * 0xFF51AFD7ED558CCDu;
-            hash ^= hash >> 32;
-        }
-        std::uint64_t tail = 0;
-        for (std::size_t i = key.size(); i > at; --i) tail = (tail << 8) | static_cast<unsigned char>(key[i - 1]);
-        hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53u;
-        return hash ^ (hash >> 29);
-    }
+    static std::uint64_t Hash(std::string_view key) { return HashText(key); }
     std::size_t Mask() const { return slots_.size() - 1; }
     void Clear() {
         std::fill(slots_.begin(), slots_.end(), Empty);

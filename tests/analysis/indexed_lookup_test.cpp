@@ -2,7 +2,9 @@
 // The indexed root lookup against the searched one on random tables: every
 // lookup, the compound split, the roots at every position, and the readings
 // and traces of both analysers (the plain rules' search with its trace, the
-// remembering one, the grammar mode with its trace) are the same.
+// remembering one, the grammar mode with its trace) are the same; and so are
+// the rules' search's with the affixes it tries found by the affix index and
+// tried every one in turn.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -81,6 +83,11 @@ void Fill(RandomTables& tables, unsigned seed) {
         tables.Affixes.Add(AffixEntry{inner, {}, AffixInner, SuffixKind, 1});
     for (const char* prefix : {"mal", "re", "dis", "ek"})
         tables.Affixes.Add(AffixEntry{prefix, {}, AffixInner, PrefixKind, 0});
+    // Affixes longer than the letters the affix index keys by, after the
+    // prefixes, and one of them a suffix.
+    for (const char* prefix : {"inter", "ekster"})
+        tables.Affixes.Add(AffixEntry{prefix, {}, AffixInner, PrefixKind, 0});
+    tables.Affixes.Add(AffixEntry{"estr", {}, AffixInner, SuffixKind, 1});
 }
 
 std::vector<std::string> Words(const RandomTables& tables, unsigned seed) {
@@ -93,10 +100,10 @@ std::vector<std::string> Words(const RandomTables& tables, unsigned seed) {
     std::vector<std::string> words;
     for (int i = 0; i < 1500; ++i) {
         std::string word;
-        if (pick(3) == 0) word += affix(15, 18);
+        if (pick(3) == 0) word += affix(15, 20);
         word += root();
         if (pick(2) == 0) word += (pick(2) == 0 ? "o" : "") + root();
-        for (std::size_t n = pick(3); n > 0; --n) word += affix(9, 14);
+        for (std::size_t n = pick(3); n > 0; --n) word += pick(5) == 0 ? affix(21, 21) : affix(9, 14);
         word += affix(1, 6);
         if (pick(3) == 0) word += "j";
         if (pick(3) == 0) word += "n";
@@ -144,6 +151,12 @@ TEST_P(IndexedLookup, BothAnalysersReadAndTraceAlike) {
         RulesSearch plainIndexed(indexed, tables.Affixes, {true, &indexedTrace});
         RulesSearch plainSearched(searched, tables.Affixes, {true, &searchedTrace});
         RulesSearch remembering(indexed, tables.Affixes);
+        // Made before its table grows, a search tries every affix in turn
+        // (its affix index stands aside); the affix added matches no word.
+        AffixTable grown = tables.Affixes;
+        LinesSink everyAffixTrace;
+        RulesSearch plainEveryAffix(indexed, grown, {true, &everyAffixTrace});
+        grown.Add(AffixEntry{"", {}, AffixAny, SuffixKind, 0});
         GrammarAnalyser grammarIndexed(indexed, grammar, &indexedGrammarTrace);
         GrammarAnalyser grammarSearched(searched, grammar, &searchedGrammarTrace);
         for (const std::string& word : Words(tables, GetParam() + 100)) {
@@ -152,9 +165,11 @@ TEST_P(IndexedLookup, BothAnalysersReadAndTraceAlike) {
             const std::string expected = Shown(plainSearched.Analyse(text));
             ASSERT_EQ(Shown(plainIndexed.Analyse(text)), expected);
             ASSERT_EQ(Shown(remembering.Analyse(text)), expected);
+            ASSERT_EQ(Shown(plainEveryAffix.Analyse(text)), expected);
             ASSERT_EQ(Shown(grammarIndexed.Analyse(text)), Shown(grammarSearched.Analyse(text)));
         }
         EXPECT_EQ(indexedTrace.Lines, searchedTrace.Lines);
+        EXPECT_EQ(everyAffixTrace.Lines, searchedTrace.Lines);
         EXPECT_EQ(indexedGrammarTrace.Lines, searchedGrammarTrace.Lines);
         EXPECT_GT(indexedTrace.Lines.size(), 10000u);
     }

@@ -156,4 +156,12 @@ TEST(AffixGloss, TheWeightInFrontIsNoPartOfTheGloss) {
     EXPECT_EQ(AffixGloss(""), "");
 }
 
+// The grammatical endings, and texts that are near them and no ending.
+TEST(IsEndingText, TheEndingsAndNoOtherText) {
+    for (const char* ending : {"o", "a", "e", "i", "u", "j", "n", "'", "as", "is", "os", "us"})
+        EXPECT_TRUE(IsEndingText(ending)) << ending;
+    for (const char* other : {"", "s", "es", "ss", "aj", "on", "ass", "ist", "ul", "x", "O", "As"})
+        EXPECT_FALSE(IsEndingText(other)) << other;
+}
+
 }  // namespace
