@@ -47,9 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ByteSource bytes(data, size);
     RootDictionary dictionary;
     std::vector<RootEntry> roots(bytes.Next() % 14);
-    for (RootEntry& root : roots) {
-        root.Root = RootText(bytes.Letters(4));
-        root.Translation = TranslationText(root.Root.View());
+    std::vector<RootText> texts(roots.size());  // what the entries view, the root its own translation
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        RootEntry& root = roots[i];
+        texts[i] = RootText(bytes.Letters(4));
+        root.Root = texts[i];
+        root.Translation = texts[i];
         root.Usage = static_cast<std::uint8_t>(1 + bytes.Next() % 3);
     }
     std::sort(roots.begin(), roots.end(), [](const RootEntry& a, const RootEntry& b) {

@@ -19,7 +19,7 @@ const dict::RootEntry* RootLookup::FindRoot(std::string_view text, std::uint8_t 
     ++lookups_;
     if (index_.Active()) return index_.FindExact(text, usage);
     dict::RootEntry key;
-    key.Root = util::RootText(text);
+    key.Root = text;
     key.Usage = usage;
     const auto position = dictionary_.Find(key.Root, usage);
     if (position <= 0 || dictionary_.RootCount() == 0) return nullptr;

@@ -11,11 +11,6 @@
 
 namespace morvelin::dict {
 
-namespace {
-
-
-}  // namespace
-
 int CompareRootEntries(const RootEntry& a, const RootEntry& b) {
     int byText = util::CompareBytes(a.Root, b.Root);
     if (byText != 0) return byText;
@@ -75,7 +70,7 @@ const RootEntry* RootDictionary::MergeHeld() {
 
 std::int32_t RootDictionary::Find(std::string_view root, std::uint8_t usage) const {
     RootEntry key;
-    key.Root = util::RootText(root);
+    key.Root = root;
     key.Usage = usage;
     const auto compare = [&](std::int32_t position) { return CompareRootEntries(At(position), key); };
     return util::SortedSearch(RootCount(), compare);
@@ -83,7 +78,11 @@ std::int32_t RootDictionary::Find(std::string_view root, std::uint8_t usage) con
 
 const RootEntry* RootDictionary::Store(const RootEntry& entry) {
     if (storage_.empty() || storage_.back().size() == kBlockSize) storage_.emplace_back().reserve(kBlockSize);
-    return &storage_.back().emplace_back(entry);
+    RootEntry& record = storage_.back().emplace_back();
+    record.Root = entry.Root.CopiedTo(texts_.Store(entry.Root).data());
+    record.Translation = entry.Translation.CopiedTo(texts_.Store(entry.Translation).data());
+    record.Usage = entry.Usage;
+    return &record;
 }
 
 void RootDictionary::StopWhenFull(std::size_t adding) const {

@@ -4,7 +4,9 @@
 // appended in file order (the table notes the first one that breaks the
 // order), merged from a sorted file in one pass, or inserted at their sorted
 // place; the table holds at most its capacity, 6000 unless the configuration
-// sets another.
+// sets another. The table keeps the texts of its entries side by side in an
+// arena of its own and small records that view them, so that loading
+// thousands of roots touches little more memory than their texts.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "util/short_string.h"
+#include "util/short_view.h"
+#include "util/text_arena.h"
 
 namespace morvelin::dict {
 
@@ -28,9 +32,12 @@ enum RootUsage : std::uint8_t {
     RootAlone = 2,        // mark ".": accepted as the whole word
 };
 
+// An entry: its root and translation as RootText and TranslationText keep
+// them. An entry of the table views the table's copy of its texts; one
+// handed to the table to be stored may view any texts that outlive the call.
 struct RootEntry {
-    util::RootText Root;
-    util::TranslationText Translation;
+    util::RootView Root;
+    util::TranslationView Translation;
     std::uint8_t Usage = 0;
 };
 
@@ -81,7 +88,8 @@ private:
     // Stops the run with "Слишком длинный словарь" when adding that many
     // entries would pass the capacity.
     void StopWhenFull(std::size_t adding = 1) const;
-    // Copies the entry into the storage; the record keeps its address.
+    // Copies the entry and its texts into the storage; the record keeps its
+    // address, its texts theirs.
     const RootEntry* Store(const RootEntry& entry);
 
     // Records are stored in blocks of this many, each allocated once: an
@@ -92,6 +100,7 @@ private:
     std::vector<const RootEntry*> entries_;  // the order of the table
     std::vector<const RootEntry*> held_;     // stored, not yet merged
     std::vector<std::vector<RootEntry>> storage_;  // the records in blocks, never moved or freed
+    util::TextArena texts_;                        // the records' roots and translations
     bool orderBroken_ = false;
 };
 

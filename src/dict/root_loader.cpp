@@ -45,8 +45,9 @@ void ShowLengthWarning(platform::Console& console, platform::Msg lead, std::stri
 // stored) are reported, then cut by the entry's fields; a missing
 // translation is reported too. A root part that is only a usage mark holds
 // no root: the line is skipped with a warning (an empty root would break the
-// order and never be found).
-std::optional<RootEntry> ParseEntryLine(std::string_view line, platform::Console& console) {
+// order and never be found). The entry views the line, or `spelled` for a
+// root respelled.
+std::optional<RootEntry> ParseEntryLine(std::string_view line, util::Text& spelled, platform::Console& console) {
     // The first blank or tab, found by a plain scan (a search for any of a
     // set looks the set up for each byte).
     std::size_t rootEnd = 0;
@@ -56,7 +57,6 @@ std::optional<RootEntry> ParseEntryLine(std::string_view line, platform::Console
     // The x-spelling changes only letters beyond ASCII: a root part in ASCII
     // (most of them) is taken as it is, without testing the whole line.
     std::string_view root = rootPart;
-    util::Text spelled;
     if (!util::IsAscii(rootPart)) {
         spelled = rootPart;
         if (util::IsUtf8Text(line)) util::ToXSpelling(spelled);
@@ -91,7 +91,7 @@ std::optional<RootEntry> ParseEntryLine(std::string_view line, platform::Console
         platform::ShowWarning(console, {{console.Text(platform::Msg::RootLonger)}, {rootPart, true},
                                         {console.Text(platform::Msg::WithoutTranslation)}},
                               -1, {});
-    return RootEntry{util::RootText(root), util::TranslationText(translation), usage};
+    return RootEntry{root, translation, usage};
 }
 
 // Stores the entry after the last one; the first entry that sorts before its
@@ -126,10 +126,11 @@ void MergeHeldEntries(RootLoader& loader, std::string_view fileName) {
 void LoadRootFile(RootLoader& loader, platform::TextFile& file, RootLoadMode mode, std::string_view fileName = {}) {
     RootDictionary& dictionary = loader.Dictionary;
     util::Text line;
+    util::Text spelled;
     while (!file.SkipBlanksAndTestEnd()) {
         file.ReadLine(line);
         if (line.StartsWith("#")) continue;
-        const std::optional<RootEntry> entry = ParseEntryLine(line, loader.Screen);
+        const std::optional<RootEntry> entry = ParseEntryLine(line, spelled, loader.Screen);
         if (!entry) continue;
         if (mode == RootLoadMode::Append) AppendRootEntry(loader, *entry);
         else if (mode == RootLoadMode::Insert) dictionary.Insert(*entry);

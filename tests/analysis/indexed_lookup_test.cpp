@@ -72,7 +72,8 @@ void Fill(RandomTables& tables, unsigned seed) {
         const std::size_t copies = pick(6) == 0 ? 2 : 1;
         for (std::size_t i = 0; i < copies; ++i) {
             const auto usage = static_cast<std::uint8_t>(1 + pick(3));
-            tables.Dictionary.Append(RootEntry{text, pick(10) == 0 ? "" : "g" + std::to_string(number++), usage});
+            const std::string gloss = pick(10) == 0 ? "" : "g" + std::to_string(number++);
+            tables.Dictionary.Append(RootEntry{text, gloss, usage});
         }
         tables.Roots.push_back(text);
     }

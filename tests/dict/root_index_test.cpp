@@ -24,7 +24,7 @@ constexpr std::uint8_t AnyUsage = 255;
 // What the binary search answers for an exact lookup.
 const RootEntry* SearchedEntry(const RootDictionary& dictionary, std::string_view text, std::uint8_t usage) {
     RootEntry key;
-    key.Root = RootText(text);
+    key.Root = text;
     key.Usage = usage;
     const std::int32_t at = dictionary.Find(key.Root, usage);
     if (at <= 0 || dictionary.RootCount() == 0) return nullptr;
@@ -157,8 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RootIndexRandom, ::testing::Values(1u, 2u, 3u, 4
 TEST(RootIndex, OneLetterRootsWrittenSeveralTimes) {
     RootDictionary dictionary;
     for (const auto& [root, usage] : std::vector<std::pair<std::string, std::uint8_t>>{
-             {"a", 1}, {"a", 3}, {"a", 2}, {"ab", 1}, {"b", 2}, {"b", 1}, {"b", 3}, {"ba", 2}})
-        dictionary.Append(RootEntry{root, "t" + root + std::to_string(usage), usage});
+             {"a", 1}, {"a", 3}, {"a", 2}, {"ab", 1}, {"b", 2}, {"b", 1}, {"b", 3}, {"ba", 2}}) {
+        const std::string translation = "t" + root + std::to_string(usage);
+        dictionary.Append(RootEntry{root, translation, usage});
+    }
     const RootIndex index(dictionary);
     ASSERT_TRUE(index.Active());
     for (const std::string text : {"a", "b"}) {

@@ -13,7 +13,8 @@ using namespace morvelin::dict;
 
 namespace {
 
-RootEntry Entry(std::string_view root, std::uint8_t usage) { return RootEntry{RootText(root), {}, usage}; }
+// The entry views the root, a literal of the cases below.
+RootEntry Entry(std::string_view root, std::uint8_t usage) { return RootEntry{root, {}, usage}; }
 
 struct OrderCase {
     const char* a;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fixed-capacity string: truncation in one place, unsigned byte order.
+// The fixed-capacity string: truncation in one place, unsigned byte order;
+// the view that keeps what it keeps without a copy.
 #include "util/short_string.h"
+#include "util/short_view.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +51,23 @@ TEST(ShortStringTest, ComparesBytesAsUnsignedValuesWithPrefixesFirst) {
     EXPECT_EQ(CompareBytes("abc", "abd"), -1);
     EXPECT_EQ(CompareBytes("b", "abc"), 1);
     EXPECT_EQ(CompareBytes("", ""), 0);
+}
+
+// A view keeps what the string of its size keeps, in place: the same first
+// characters of UTF-8 text, the same bytes of other text.
+TEST(ShortViewTest, KeepsWhatTheShortStringKeeps) {
+    std::string accented;
+    for (int i = 0; i < 20; ++i) accented += "ĉ";  // 20 characters, 40 bytes
+    const std::string texts[] = {"", "hund", "abcdefghijklmnopqrstu", accented, accented.substr(0, 31),
+                                 "\xC4\x89\xFF" + std::string(20, 'a'), std::string(200, 'x')};
+    for (const std::string& text : texts) {
+        const RootView root(text);
+        const TranslationView translation(text);
+        EXPECT_EQ(root.View(), RootText(text).View()) << text;
+        EXPECT_EQ(translation.View(), TranslationText(text).View()) << text;
+        EXPECT_EQ(root.View().data(), text.data());
+        const std::string copy = text;
+        EXPECT_EQ(root.CopiedTo(copy.data()).View(), root.View());
+        EXPECT_EQ(root.CopiedTo(copy.data()).View().data(), copy.data());
+    }
 }
