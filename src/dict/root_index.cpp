@@ -48,84 +48,91 @@ std::uint64_t RootIndex::HashText(std::string_view text) {
     return hash ^ (hash >> 31);
 }
 
-// The table's roots in byte order make the trie: one pass finds the runs of
-// entries written alike and counts the nodes (a root adds one for each byte
-// past the beginning it shares with the root before it); then the nodes are
-// made depth first, the children of a node side by side in byte order, so
-// that a step of the walk reads one node and a few bytes next to its
+// The table's roots in byte order make the trie. A first pass counts the
+// nodes (a root adds one for each byte past the beginning it shares with the
+// root before it); the second makes them. The nodes of the text just seen
+// stand open, one for each of its bytes; a new text first closes those past
+// the beginning it shares with the one before, deepest first, then opens one
+// for each byte of its own beyond that. A node closes once all its children
+// have closed: they are then written side by side in byte order (the order
+// in which they came), and the node itself waits among its parent's
+// children. So a step of the walk reads one node and a few bytes next to its
 // siblings.
 void RootIndex::Build() {
     const int count = dictionary_.RootCount();
     builtCount_ = count;
     std::size_t nodes = 1;
-    std::vector<std::pair<int, int>> runs;  // first and last position of each text
-    // The texts side by side, so that making the nodes reads a small block
-    // rather than every entry again at every depth.
-    std::string texts;
-    std::vector<std::pair<std::uint32_t, std::uint8_t>> textAt;  // of each run: offset and length in texts
-    runs.reserve(static_cast<std::size_t>(count));
-    textAt.reserve(static_cast<std::size_t>(count));
-    texts.reserve(8 * static_cast<std::size_t>(count));
+    std::size_t texts = 0;
     std::string_view before;
     for (int position = 1; position <= count; ++position) {
         const std::string_view root = dictionary_.At(position).Root.View();
+        if (position > 1 && root == before) continue;
         if (position > 1 && util::CompareBytes(before, root) > 0) return;  // out of order: the index stands aside
-        if (position > 1 && root == before) {
-            runs.back().second = position;
-            continue;
-        }
-        nodes += root.size() - (position > 1 ? CommonLength(before, root) : 0);
-        runs.emplace_back(position, position);
-        textAt.emplace_back(static_cast<std::uint32_t>(texts.size()), static_cast<std::uint8_t>(root.size()));
-        texts.append(root);
+        nodes += root.size() - CommonLength(before, root);
+        ++texts;
         before = root;
     }
-    facts_.reserve(nodes);
-    childBytes_.reserve(nodes);
-    facts_.assign(1, NodeFacts{});
-    childBytes_.assign(1, 0);
-    roots_.reserve(runs.size());
-    texts_.assign(TableSize(runs.size()), 0);
+    facts_.resize(nodes);
+    childBytes_.resize(nodes);
+    roots_.reserve(texts);
+    texts_.assign(TableSize(texts), 0);
     textMask_ = texts_.size() - 1;
 
-    const auto text = [&](std::size_t run) {
-        return std::string_view(texts.data() + textAt[run].first, textAt[run].second);
+    // A node closed whose parent is still open: the children of each open
+    // node wait side by side, in byte order.
+    struct Closed {
+        NodeFacts Facts;
+        unsigned char Byte;
     };
-    // A node still to be made: its runs [Low, High) share its text, Depth bytes long.
-    struct Pending {
-        Node At;
-        std::size_t Low, High, Depth;
+    std::vector<Closed> closed;
+    closed.reserve(256);
+    constexpr std::size_t kDepths = util::RootText::ByteCapacity + 1;
+    std::array<NodeFacts, kDepths> open{};            // the node at each depth of the text just seen
+    std::array<unsigned char, kDepths> openByte{};    // the byte that leads to it
+    std::array<std::size_t, kDepths> childrenFrom{};  // where its closed children begin in `closed`
+    std::size_t depth = 0;
+    NodeFacts* const facts = facts_.data();
+    unsigned char* const bytes = childBytes_.data();
+    std::size_t written = 1;  // the start is node 0, written last
+
+    // Writes the closed children of the open node at that depth side by side.
+    const auto writeChildren = [&](std::size_t at) {
+        NodeFacts& node = open[at];
+        const std::size_t from = childrenFrom[at];
+        node.FirstChild = static_cast<std::uint32_t>(written);
+        node.Children = static_cast<std::uint16_t>(closed.size() - from);
+        node.Longer = node.Children != 0;
+        for (std::size_t child = from; child < closed.size(); ++child, ++written) {
+            facts[written] = closed[child].Facts;
+            bytes[written] = closed[child].Byte;
+        }
+        closed.resize(from);
     };
-    std::vector<Pending> pending{{kStart, 0, runs.size(), 0}};
-    while (!pending.empty()) {
-        const Pending node = pending.back();
-        pending.pop_back();
-        std::size_t run = node.Low;
-        if (run < node.High && text(run).size() == node.Depth) {
-            AddRoots(runs[run].first, runs[run].second, node.At);
-            ++run;
+    // Closes the open node at that depth: it waits among its parent's children.
+    const auto close = [&](std::size_t at) {
+        writeChildren(at);
+        closed.push_back({open[at], openByte[at]});
+    };
+    before = {};
+    for (int first = 1; first <= count;) {
+        const std::string_view root = dictionary_.At(first).Root.View();
+        int last = first;
+        while (last < count && dictionary_.At(last + 1).Root == root) ++last;
+        for (const std::size_t shared = CommonLength(before, root); depth > shared; --depth) close(depth);
+        for (; depth < root.size(); ++depth) {
+            open[depth + 1] = NodeFacts{};
+            openByte[depth + 1] = static_cast<unsigned char>(root[depth]);
+            childrenFrom[depth + 1] = closed.size();
         }
-        const std::size_t firstChild = facts_.size();
-        const std::size_t firstPending = pending.size();
-        while (run < node.High) {
-            const char byte = text(run)[node.Depth];
-            std::size_t end = run + 1;
-            while (end < node.High && text(end)[node.Depth] == byte) ++end;
-            pending.push_back({static_cast<Node>(facts_.size()), run, end, node.Depth + 1});
-            facts_.push_back(NodeFacts{});
-            childBytes_.push_back(static_cast<unsigned char>(byte));
-            run = end;
-        }
-        NodeFacts& facts = facts_[node.At];
-        facts.FirstChild = static_cast<std::uint32_t>(firstChild);
-        facts.Children = static_cast<std::uint16_t>(facts_.size() - firstChild);
-        facts.Longer = facts.Children != 0;
-        if (node.At == kStart)
-            for (std::size_t child = firstChild; child < facts_.size(); ++child)
-                firstLetters_[childBytes_[child]] = static_cast<Node>(child);
-        // The smallest child is made next, so that the texts come in byte order.
-        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstPending), pending.end());
+        AddRoots(first, last, open[depth]);
+        before = root;
+        first = last + 1;
     }
+    for (; depth > 0; --depth) close(depth);
+    writeChildren(0);
+    facts[kStart] = open[0];
+    for (std::uint32_t child = 0; child < open[0].Children; ++child)
+        firstLetters_[bytes[open[0].FirstChild + child]] = open[0].FirstChild + child;
     active_ = true;
 }
 
@@ -133,12 +140,12 @@ void RootIndex::Build() {
 // their text gets their usages and a root record. For one entry the binary
 // search lands on it whenever it equals the key; among several, where it
 // lands depends on its probes, so it is asked.
-void RootIndex::AddRoots(int first, int last, Node node) {
+void RootIndex::AddRoots(int first, int last, NodeFacts& node) {
     const RootEntry& head = dictionary_.At(first);
     RootRecord record;
     record.Head = &head;
     for (int position = first; position <= last; ++position)
-        facts_[node].Usage = static_cast<std::uint8_t>(facts_[node].Usage | dictionary_.At(position).Usage);
+        node.Usage = static_cast<std::uint8_t>(node.Usage | dictionary_.At(position).Usage);
     for (std::uint8_t usage = 1; usage <= 3; ++usage) {
         const RootEntry* found = nullptr;
         if (first == last) {
@@ -162,7 +169,7 @@ void RootIndex::AddRoots(int first, int last, Node node) {
         record.Scanned = start <= last ? &dictionary_.At(std::max(start, first)) : nullptr;
     }
     roots_.push_back(record);
-    facts_[node].Root = static_cast<std::uint32_t>(roots_.size());
+    node.Root = static_cast<std::uint32_t>(roots_.size());
     IndexText(head.Root.View(), static_cast<std::uint32_t>(roots_.size()));
 }
 

@@ -82,7 +82,9 @@ private:
     static constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000u;
 
     void Build();
-    void AddRoots(int first, int last, Node node);
+    // Makes the root record of the entries first to last, written alike,
+    // and notes it and their usages in the facts of their text's node.
+    void AddRoots(int first, int last, NodeFacts& node);
     void IndexText(std::string_view text, std::uint32_t record);
 
     const RootDictionary& dictionary_;
