@@ -73,11 +73,10 @@ AnnotationRun::AnnotationRun(const RunSettings& settings, const dict::Configurat
         analyser_ = std::make_unique<analysis::RulesSearch>(
             *lookup_, affixes_, analysis::SearchOptions{settings.DebugMode, trace});
     }
-    if (trace == nullptr) cache_ = std::make_unique<analysis::CachingAnalyser>(*analyser_);
 }
 
 annotate::RunStatistics AnnotationRun::AnnotateAndShutDown() {
-    analysis::Analyser& analyser = cache_ != nullptr ? static_cast<analysis::Analyser&>(*cache_) : *analyser_;
+    analysis::Analyser& analyser = *analyser_;
     annotate::RunContext run{console_, files_, settings_, substitutions_, analyser, unknownWords_, Trace(),
                              alternatives_,
                              dict::HasCyrillicGlosses(roots_) ? annotate::PageLanguage::Russian

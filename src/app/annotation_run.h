@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "analysis/analyser.h"
-#include "analysis/caching_analyser.h"
 #include "analysis/root_lookup.h"
 #include "analysis/substitutions.h"
 #include "analysis/trace_sink.h"
@@ -58,9 +57,9 @@ private:
     analysis::WordGrammar grammar_;                   // built once the affixes are loaded
     std::unique_ptr<analysis::Analyser> analyser_;    // the rules' search or the grammar mode
     analysis::AlternativeReadings* alternatives_ = nullptr;  // the grammar mode's
-    // Without a trace, the analyser behind the cache (with one every word is
-    // analysed, and traced, again).
-    std::unique_ptr<analysis::CachingAnalyser> cache_;
+    // No cache of readings stands in front of the analyser: the annotation
+    // keeps the shown words, with their readings, by the word as written,
+    // and a word that misses them is nearly always new to the analysis too.
 };
 
 }  // namespace morvelin::app

@@ -2,9 +2,9 @@
 // The memory that the word caches of a run share, and what a cached text or
 // list really holds on the heap, so that each cache counts its entries by the
 // memory they take rather than by their characters. One budget sizes both
-// caches (the readings of the analysis and the shown words of the
-// annotation), so that a text of only new words, which fills both to their
-// bounds, keeps the run's peak small.
+// caches (the readings of an analysis, where a harness keeps them, and the
+// shown words of the annotation, which a run keeps), so that a text of only
+// new words, which fills them to their bounds, keeps the peak small.
 #pragma once
 
 #include <cstddef>
