@@ -168,11 +168,13 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
 }
 
 // A root step needs of the root what its row says; a root that makes the
-// whole word (after its prefixes) must reach the end of the word. With
-// compounds switched off (/c) no second root is taken.
+// whole word (after its prefixes) must reach the end of the word. Two roots
+// at most, but for a compound whose first member is two numerals joined
+// (du-dek~jar-a). With compounds switched off (/c) no second root is taken.
 void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint point) {
     const ReadingCost& before = At(position, point).Cost;
-    if (before.Compound != 0 || (lookup_.NoCompounds() && before.RootLetters != 0)) return;  // two roots at most
+    if ((before.Compound != 0 && point != WordPoint::NumeralPair) || (lookup_.NoCompounds() && before.RootLetters != 0))
+        return;
     FindRootsAt(word, position);
     const int end = static_cast<int>(word.size());
     const int longest = std::min(static_cast<int>(util::RootText::Capacity), end - position);

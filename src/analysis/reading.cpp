@@ -12,10 +12,13 @@ int Reading::Roots() const {
     return roots;
 }
 
-// The "~" goes in front of the first prefix or root of the second share.
+// The "~" goes in front of the first prefix or root of the second share,
+// and in front of a root that follows another in its share (the third root
+// of [two~ten~year]-a, whose first member is a number of two numerals).
 ReadingForm FormOf(const Reading& reading) {
     ReadingForm form;
     bool joined = false;
+    bool rootInShare = false;
     for (const Morpheme& part : reading.Parts) {
         const std::string_view text = reading.TextOf(part);
         const bool prefix = part.Kind == PartKind::Prefix;
@@ -27,9 +30,15 @@ ReadingForm FormOf(const Reading& reading) {
         if (part.Share == StemShare::Second && !joined && (prefix || part.Kind == PartKind::Root)) {
             form.Stem += '~';
             joined = true;
+            rootInShare = false;
+        } else if (part.Kind == PartKind::Root && rootInShare) {
+            form.Stem += '~';
         }
         switch (part.Kind) {
-            case PartKind::Root: form.Stem += part.Gloss; break;
+            case PartKind::Root:
+                form.Stem += part.Gloss;
+                rootInShare = true;
+                break;
             case PartKind::Prefix: form.Stem.Append(text).Append('-'); break;
             case PartKind::Link: break;
             case PartKind::Suffix:

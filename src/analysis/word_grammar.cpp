@@ -46,6 +46,12 @@ constexpr std::array kShapeTable = {
     // Two numerals joined stand without an ending: dudek, tricent.
     ShapeStep{P::Start, K::Root, N::Numeral, P::Numeral},
     ShapeStep{P::Numeral, K::Root, N::Numeral, P::WholeRoot},
+    // Two numerals joined, or a numeral and kelk, are one number: the first
+    // member of a compound (du-dek~jar-a, kvin-cent~pagx-a,
+    // dek-kelk~jar-ul-o), the only place where a word has three roots.
+    ShapeStep{P::Numeral, K::Root, N::Numeral, P::NumeralPair},
+    ShapeStep{P::Numeral, K::Root, N::Indefinite, P::NumeralPair},
+    ShapeStep{P::NumeralPair, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::TakesPluralAndAccusative, K::Plural, N::None, P::Plural},
     ShapeStep{P::TakesPluralAndAccusative, K::Accusative, N::None, P::Accusative},
     ShapeStep{P::TakesAccusative, K::Accusative, N::None, P::AccusativeWord},
@@ -408,6 +414,8 @@ bool TakesAccusativeDirectly(std::string_view root) {
     return std::binary_search(kTakeAccusative.begin(), kTakeAccusative.end(), root);
 }
 
+bool IsIndefiniteNumeral(std::string_view root) { return root == "kelk"; }
+
 bool IsNumeral(std::string_view root) { return std::binary_search(kNumerals.begin(), kNumerals.end(), root); }
 
 bool TakesPrefixBare(std::string_view root) {
@@ -435,6 +443,7 @@ bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAf
         case RootNeed::Numeral: return alone && IsNumeral(root);
         case RootNeed::Kinship: return withAffixes && IsKinship(root);
         case RootNeed::Quantity: return withAffixes && IsQuantity(root);
+        case RootNeed::Indefinite: return withAffixes && IsIndefiniteNumeral(root);
         case RootNeed::None: break;
     }
     return false;

@@ -10,7 +10,8 @@
 //   then at most one ending (o a e i as is os us u, or the elision '), j only
 //   after o or a, n only after o, a or j, the direction ending en where e
 //   may stand (hejm-en); or a root standing alone, or
-//   two numerals joined (dudek).
+//   two numerals joined (dudek), which may also be the first member of a
+//   compound (du-dek~jar-a), the one reading of three roots.
 //
 // Roots are checked by what the step needs of them (their usage bits, and for
 // the few grammatical words that take j and n directly, a small table). The
@@ -85,11 +86,12 @@ enum class WordPoint : std::uint8_t {
     DirectionStem,             // after a root of place that takes the direction: supr-
     BareStem,                  // the word is prefixes and a root without an ending: el-sxut (of el-sxut-ligil-o)
     PronounStem,               // after a personal pronoun that takes affixes: mi- of mi-a, li- of li-a-part-e
+    NumeralPair,               // after two numerals joined, a compound's first member: du-dek- of du-dek~jar-a
     // A new point goes above this line: the count below is taken from the last one.
 };
 // The points there are, which size the tables kept per point. The shape
 // table is checked against it at compile time (word_grammar.cpp).
-inline constexpr int WordPointCount = static_cast<int>(WordPoint::PronounStem) + 1;
+inline constexpr int WordPointCount = static_cast<int>(WordPoint::NumeralPair) + 1;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {
@@ -107,6 +109,7 @@ enum class RootNeed : std::uint8_t {
     Numeral,                 // usable alone and listed as a numeral
     Kinship,                 // usable with affixes and listed as a kinship root (after bo)
     Quantity,                // usable with affixes and listed as a numeral or a word of quantity
+    Indefinite,              // usable with affixes and an indefinite number that joins a numeral (kelk: dek-kelk)
 };
 
 struct ShapeStep {
@@ -148,6 +151,9 @@ bool IsKinship(std::string_view root);
 // Whether the root is a numeral or a word of quantity that takes on, obl
 // and op (du-on-o, kvar-op-e, mult-obl-a).
 bool IsQuantity(std::string_view root);
+// Whether the root is an indefinite number that joins a numeral as a
+// numeral does (kelk: dek-kelk~jar-a "of some ten years").
+bool IsIndefiniteNumeral(std::string_view root);
 // Whether the root is a personal pronoun (mi vi li sxi gxi ni ili ci si; not
 // oni, which joins bare: oni-dir-o).
 bool IsPersonalPronoun(std::string_view root);

@@ -118,10 +118,12 @@ void HtmlView::AppendMorpheme(std::string& out, const analysis::Reading& reading
 
 // The analysis as the listing writes it, "mal-[good]-a", each morpheme a
 // piece of its own: the prefixes, the stem in brackets (a compound's shares
-// joined by "~"), the suffixes.
+// joined by "~", as is a root that follows another in its share), the
+// suffixes.
 void HtmlView::AppendAnalysis(std::string& out, const analysis::Reading& reading) {
     bool inStem = false;
     bool joined = false;
+    bool rootInShare = false;
     for (const analysis::Morpheme& part : reading.Parts) {
         if (part.Kind == analysis::PartKind::Link) continue;  // not shown, as in the listing
         const bool prefix = part.Kind == analysis::PartKind::Prefix;
@@ -137,7 +139,11 @@ void HtmlView::AppendAnalysis(std::string& out, const analysis::Reading& reading
         if (part.Share == analysis::StemShare::Second && !joined && (prefix || part.Kind == analysis::PartKind::Root)) {
             out += '~';
             joined = true;
+            rootInShare = false;
+        } else if (part.Kind == analysis::PartKind::Root && rootInShare) {
+            out += '~';
         }
+        if (part.Kind == analysis::PartKind::Root) rootInShare = true;
         if (!prefix && part.Kind != analysis::PartKind::Root) out += '-';
         AppendMorpheme(out, reading, part);
         if (prefix) out += '-';

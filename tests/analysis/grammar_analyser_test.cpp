@@ -28,7 +28,8 @@ const std::vector<RootRow> kRoots = {
     {"antaux", "before", Both},         {"ating", "reach", RootWithAffixes},    {"bon", "good", RootWithAffixes},
     {"dek", "ten", Both},               {"du", "two", Both},                    {"fork", "fork", RootWithAffixes},
     {"franc", "French", RootWithAffixes}, {"frat", "brother", RootWithAffixes}, {"gej", "gay", RootWithAffixes},
-    {"hund", "dog", RootWithAffixes},   {"ir", "go", RootWithAffixes},          {"kant", "sing", RootWithAffixes},      {"kat", "cat", RootWithAffixes},
+    {"hund", "dog", RootWithAffixes},   {"ir", "go", RootWithAffixes},          {"jar", "year", RootWithAffixes},
+    {"kant", "sing", RootWithAffixes},  {"kat", "cat", RootWithAffixes},        {"kelk", "some", RootWithAffixes},
     {"kiu", "who", Both},               {"kol", "neck", RootWithAffixes},       {"koleg", "colleague", RootWithAffixes},
     {"leg", "read", RootWithAffixes},   {"lern", "learn", RootWithAffixes},     {"malv", "mallow", RootWithAffixes},
     {"mem", "self", Both},              {"mi", "I", Both},                      {"nord", "north", RootWithAffixes},
@@ -168,6 +169,10 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // Two numerals stand together without an ending.
         {"dudek", "[two~ten]", "[two~ten]"},
         {"dudeka", "[two~ten]-a", "[two~ten]-a"},
+        // ... and such a number, also of a numeral and kelk, may be the first
+        // member of a compound: the one shape with three roots.
+        {"dudekjara", "[two~ten~year]-a", ""},
+        {"dekkelkjaroj", "[ten~some~year]-o-j", ""},
         // bo only before a kinship root: bon~ord-a, not bo-nord-a.
         {"bonorda", "[good~order]-a", "bo-[north]-a"},
         {"bofrato", "bo-[brother]-o", "bo-[brother]-o"},
@@ -211,6 +216,9 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"olkato", "[than~cat]-o"},      // a root that stands alone only is no compound member
         {"vaporsxip", ""},               // a compound needs its ending
         {"hundkatsxipo", ""},            // three roots
+        {"katdekjaro", ""},              // ... the first two no numerals
+        {"dukatjaro", ""},
+        {"dudektrijaro", ""},            // four roots
         {"hundet", ""},                  // a derivational suffix does not end the word
         {"bokato", "bo-[cat]-o"},        // bo before a root that names no relative
         {"katono", "[cat]-on-o"},        // on after a root that is no numeral
@@ -346,7 +354,8 @@ struct Enumeration {
             };
             if (step.Kind == MorphemeKind::Root) {
                 for (std::size_t length = 1; at + length <= Word.size() && length <= 16; ++length)
-                    if (roots < 2 && RootFits(step.Need, Word.substr(at, length))) next(length, 0, 1);
+                    if ((roots < 2 || point == WordPoint::NumeralPair) && RootFits(step.Need, Word.substr(at, length)))
+                        next(length, 0, 1);
             } else if (step.Kind == MorphemeKind::Link) {
                 if (Grammar.LinkingVowels.View().find(Word[at]) != std::string_view::npos) next(1, 0, 0);
             } else {

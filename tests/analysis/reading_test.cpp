@@ -130,6 +130,14 @@ TEST_F(ReadingTest, ListingFormJoinsAndBrackets) {
     };
     for (const auto& [word, form] : cases) EXPECT_EQ(BracketedForm(FormOf(best.Analyse(word))).Str(), form) << word;
     EXPECT_EQ(BracketedForm(FormOf(Reading{})).Str(), "[]");
+    // A third root, after a first member of two numerals, is joined as well.
+    Reading number;
+    number.Word = "dudekjara";
+    number.Parts = {{PartKind::Root, StemShare::First, 0, 2, "two"},
+                    {PartKind::Root, StemShare::Second, 2, 3, "ten"},
+                    {PartKind::Root, StemShare::Second, 5, 3, "year"},
+                    {PartKind::Ending, StemShare::Outside, 8, 1, {}}};
+    EXPECT_EQ(BracketedForm(FormOf(number)).Str(), "[two~ten~year]-a");
 }
 
 // Each piece is cut at a line's capacity as it grows, and so is the whole.

@@ -355,4 +355,17 @@ TEST_F(ViewsTest, HtmlPageInTheGlossesLanguage) {
     EXPECT_NE(Run({"--format=html"}).find("<html lang=\"ru\">"), std::string::npos);
 }
 
+// Each root of the stem joined by "~" on the page as in the listing: the
+// three of a compound whose first member is a number.
+TEST_F(ViewsTest, HtmlJoinsEveryRootOfTheStem) {
+    dir.Write("cxefa.dic", CrLf({"dek:\tten", "du:\ttwo", "jar\tyear"}));
+    dir.Write("sufikso.dic", CrLf({"3a.\t#9 adjective"}));
+    dir.Write("text.txt", CrLf({"dudekjara"}));
+    const std::string page = Run({"--format=html"}, "gramatiko");
+    EXPECT_NE(page.find("<span class=a>[<span class=\"m r g0\" tabindex=0>two</span>~<span class=\"m r g1\" "
+                        "tabindex=0>ten</span>~<span class=\"m r g2\" tabindex=0>year</span>]-"),
+              std::string::npos)
+        << page;
+}
+
 }  // namespace
