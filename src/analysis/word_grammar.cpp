@@ -174,8 +174,10 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Derived, K::FinalSuffix, N::None, P::Closed},
     ShapeStep{P::Participle, K::FinalSuffix, N::None, P::Closed},
     ShapeStep{P::AfterParticiple, K::FinalSuffix, N::None, P::Closed},
-    // The ending. A participle takes o, a, e or the elision, never a verb
-    // ending of its own (trab-at-i is no word).
+    // The ending. A participle takes o, a, e or the elision; so does a
+    // participle with a suffix after it, which has made a noun or an
+    // adjective of it: konat-ec-o, amat-eg-a, but not konat-ec-as or
+    // lign-ot-eg-i (ig or igx make it a verb again: kon-at-ig-i).
     ShapeStep{P::Stem, K::NominalEnding, N::None, P::Nominal},
     ShapeStep{P::Compound, K::NominalEnding, N::None, P::Nominal},
     ShapeStep{P::Derived, K::NominalEnding, N::None, P::Nominal},
@@ -189,7 +191,6 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::VerbEnding, N::None, P::Closed},
     ShapeStep{P::Compound, K::VerbEnding, N::None, P::Closed},
     ShapeStep{P::Derived, K::VerbEnding, N::None, P::Closed},
-    ShapeStep{P::AfterParticiple, K::VerbEnding, N::None, P::Closed},
     // A participle with a verb ending is the compound tense in one word
     // (indik-at-as "is indicated", pens-int-i "to have thought"); marked,
     // it yields to an ordinary reading as short (for-kant-as, not

@@ -223,6 +223,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"bokato", "bo-[cat]-o"},        // bo before a root that names no relative
         {"katono", "[cat]-on-o"},        // on after a root that is no numeral
         {"katitingo", "[cat]-it-ing-o"},  // ing right after a participle
+        {"katatecas", "[cat]-at-ec-as"},  // a participle made a noun takes no verb ending
         {"francii", "[French]-i-i"},     // a country's name as a verb
         {"francieto", "[French]-i-et-o"},  // ... or with a further suffix
         {"katari", "[cat]-ar-i"},         // a noun-making suffix takes no verb ending
