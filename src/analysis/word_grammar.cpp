@@ -310,8 +310,11 @@ constexpr std::array<KindByText, 24> kSuffixKinds = {{
 }};
 
 // Adds the affix under the kind, or lowers the cost of the one already there.
+// The weight tells how common the affix is anywhere; on, obl and op follow
+// a numeral only, where they are what one expects, and cost as the most
+// common affix there (dek-on-o "a tenth", not de-kon-o).
 void AddAffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry, MorphemeKind kind) {
-    const std::int16_t cost = AffixCostOfWeight(entry.Weight);
+    const std::int16_t cost = AffixCostOfWeight(kind == K::NumeralSuffix ? std::int16_t{9} : entry.Weight);
     const std::string_view description = AffixGloss(entry.Description);
     const bool inner = entry.Kind != dict::SuffixKind || entry.Mark != dict::AffixOuter;
     const bool final = entry.Kind != dict::SuffixKind || entry.Mark != dict::AffixInner;

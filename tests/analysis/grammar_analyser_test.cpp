@@ -251,6 +251,20 @@ TEST_F(GrammarModeTest, AffixWeightsBreakTies) {
     EXPECT_EQ(Grammar("relegi"), "re-[read]-i");
 }
 
+// on, obl and op follow a numeral only, and there they are what one expects:
+// they cost as a common suffix whatever their weight, so that a rare
+// numeral suffix does not yield to a prefix before another root.
+TEST(GrammarModeChoice, NumeralSuffixAfterANumeralCostsAsACommonSuffix) {
+    const Roots roots({{"dek", "ten", Both}, {"kon", "know", RootWithAffixes}});
+    const RootLookup lookup(roots.Dictionary, "aeo", false);
+    const AffixTable affixes = TableOf({AffixEntry{"o", {}, AffixOuter, SuffixKind, 3, 9},
+                                        AffixEntry{"on", {}, AffixInner, SuffixKind, 4, 3},
+                                        AffixEntry{"de", {}, AffixInner, PrefixKind, 3, 4}});
+    const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
+    GrammarAnalyser analyser(lookup, grammar);
+    EXPECT_EQ(Listing(AnalyseWord(analyser, "dekono")), "[ten]-on-o");
+}
+
 // With compounds switched off (/c) only readings with one root remain.
 TEST_F(GrammarModeTest, NoCompoundsLeavesOneRoot) {
     const RootLookup single(roots.Dictionary, "aeo", true);
