@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "dict/root_dictionary.h"
@@ -50,13 +51,25 @@ GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& gr
         for (const ShapeStep& step : steps) kinds = std::max(kinds, static_cast<std::size_t>(step.Kind) + 1);
     for (std::size_t point = 0; point < stepsByKind_.size(); ++point) {
         stepsByKind_[point].resize(kinds);
-        for (const ShapeStep& step : grammar_.StepsFrom[point])
+        for (const ShapeStep& step : grammar_.StepsFrom[point]) {
             stepsByKind_[point][static_cast<std::size_t>(step.Kind)].push_back(&step);
+            const auto kind = static_cast<unsigned>(step.Kind);
+            kindsFrom_[point] |= kind < 64 ? KindSet{1} << kind : 0;
+        }
     }
-    for (std::size_t index = 0; index < grammar_.Affixes.size(); ++index)
-        affixesByLetter_[static_cast<unsigned char>(grammar_.Affixes[index].Text[0])].push_back(
-            static_cast<std::uint16_t>(index));
+    for (std::size_t index = 0; index < grammar_.Affixes.size(); ++index) {
+        const std::string_view text = grammar_.Affixes[index].Text.View();
+        AffixKey key;
+        const std::size_t keyed = std::min<std::size_t>(text.size(), 8);
+        std::memcpy(&key.Bits, text.data(), keyed);
+        std::memset(&key.Mask, 0xFF, keyed);
+        key.Index = static_cast<std::uint16_t>(index);
+        key.Length = static_cast<std::uint16_t>(text.size());
+        affixesByLetter_[static_cast<unsigned char>(text[0])].push_back(key);
+    }
     affixesHere_.reserve(grammar_.Affixes.size());
+    for (int point = 0; point < WordPointCount; ++point)
+        if (IsAccepting(static_cast<WordPoint>(point))) acceptingPoints_ |= PointSet{1} << static_cast<unsigned>(point);
     needsOfText_.resize(lookup_.TextCount());
     for (const char vowel : grammar_.LinkingVowels.View()) linkingVowel_[static_cast<unsigned char>(vowel)] = true;
 }
@@ -86,9 +99,10 @@ GrammarReading GrammarAnalyser::Read(std::string_view word) {
 // The best of the readings that reach the end of the word last searched.
 GrammarReading GrammarAnalyser::BestReadingSearched(int end) const {
     int best = -1;
-    for (int point = 0; point < WordPointCount; ++point) {
+    for (PointSet points = reached_[static_cast<std::size_t>(end)] & acceptingPoints_; points != 0;
+         points &= points - 1) {
+        const int point = std::countr_zero(points);
         const Cell& cell = At(end, static_cast<WordPoint>(point));
-        if (!Reached(end, static_cast<WordPoint>(point)) || !IsAccepting(static_cast<WordPoint>(point))) continue;
         if (best < 0 || cell.Cost < At(end, static_cast<WordPoint>(best)).Cost) best = point;
     }
     if (best < 0 || end == 0) return {};
@@ -143,10 +157,13 @@ void GrammarAnalyser::Search(std::string_view word) {
     At(0, WordPoint::Start) = Cell{};
     reached_[0] = 1u << static_cast<unsigned>(WordPoint::Start);
     rootsPosition_ = -1;
-    affixesPosition_ = -1;
+    std::copy(word.begin(), word.end(), letters_.begin());
     for (int position = 0; position < end; ++position) {
         // Every step takes at least one letter: the points reached here are final.
-        for (PointSet points = reached_[static_cast<std::size_t>(position)]; points != 0; points &= points - 1) {
+        const PointSet reached = reached_[static_cast<std::size_t>(position)];
+        if (reached == 0) continue;
+        FindAffixesAt(end, position);
+        for (PointSet points = reached; points != 0; points &= points - 1) {
             const auto point = static_cast<WordPoint>(std::countr_zero(points));
             StepAffixes(word, position, point);
             if (grammar_.TakesRoot[static_cast<std::size_t>(point)]) StepRoots(word, position, point);
@@ -159,11 +176,12 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
     if (linkingVowel_[static_cast<unsigned char>(rest.front())])
         for (const ShapeStep* step : StepsOf(point, MorphemeKind::Link))
             StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, *step);
-    FindAffixesAt(word, position);
-    for (const std::uint16_t index : affixesHere_) {
-        const GrammarAffix& affix = grammar_.Affixes[index];
+    const KindSet kinds = kindsFrom_[static_cast<std::size_t>(point)];
+    for (const AffixHere& affix : affixesHere_) {
+        const auto kind = static_cast<unsigned>(affix.Kind);
+        if (kind < 64 && ((kinds >> kind) & 1u) == 0) continue;  // no step from the point takes it
         for (const ShapeStep* step : StepsOf(point, affix.Kind))
-            StepTo(word, position, point, static_cast<int>(affix.Text.Size()), affix.Kind, 0, affix.Cost, *step);
+            StepTo(word, position, point, affix.Length, affix.Kind, 0, affix.Cost, *step);
     }
 }
 
@@ -177,8 +195,8 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
         return;
     FindRootsAt(word, position);
     const int end = static_cast<int>(word.size());
-    const int longest = std::min(static_cast<int>(util::RootText::Capacity), end - position);
-    for (int length = 1; length <= longest; ++length) {
+    for (int i = 0; i < rootLengthCount_; ++i) {
+        const int length = rootLengths_[static_cast<std::size_t>(i)];
         const std::uint8_t usage = rootsHere_[static_cast<std::size_t>(length)].Usage;
         const bool alone = (usage & dict::RootAlone) != 0;
         const bool withAffixes = (usage & dict::RootWithAffixes) != 0;
@@ -231,14 +249,20 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
 }
 
 // The affixes that begin with the position's letter, in the grammar's order,
-// and of them those that the rest of the word begins with.
-void GrammarAnalyser::FindAffixesAt(std::string_view word, int position) {
-    if (affixesPosition_ == position) return;
-    affixesPosition_ = position;
+// and of them those that the rest of the word begins with: the rest's first
+// 8 bytes compared with each affix's under its mask.
+void GrammarAnalyser::FindAffixesAt(int end, int position) {
     affixesHere_.clear();
-    const std::string_view rest = word.substr(static_cast<std::size_t>(position));
-    for (const std::uint16_t index : affixesByLetter_[static_cast<unsigned char>(rest.front())])
-        if (BeginsWith(rest, grammar_.Affixes[index].Text.View())) affixesHere_.push_back(index);
+    const auto rest = static_cast<std::size_t>(end - position);
+    const char* const at = letters_.data() + position;
+    std::uint64_t first8 = 0;
+    std::memcpy(&first8, at, 8);
+    for (const AffixKey& key : affixesByLetter_[static_cast<unsigned char>(*at)]) {
+        if (key.Length > rest || (first8 & key.Mask) != key.Bits) continue;
+        if (key.Length > 8 && !BeginsWith(std::string_view(at, rest), grammar_.Affixes[key.Index].Text.View())) continue;
+        const GrammarAffix& affix = grammar_.Affixes[key.Index];
+        affixesHere_.push_back({affix.Cost, key.Length, affix.Kind});
+    }
 }
 
 // Whether the root of that length at the position searched meets the need,
@@ -264,10 +288,16 @@ bool GrammarAnalyser::RootMeetsNeedHere(int length, RootNeed need, std::string_v
 void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
     if (rootsPosition_ == position) return;
     rootsPosition_ = position;
-    rootsHere_.fill({});
-    needsKnown_.fill(0);
-    needsMet_.fill(0);
-    lookup_.FindRootsFrom(word.substr(static_cast<std::size_t>(position)), rootsHere_);
+    // Only the lengths answered are written, and only those with roots are kept.
+    const int answered = lookup_.FindRootsFrom(word.substr(static_cast<std::size_t>(position)), rootsHere_);
+    rootLengthCount_ = 0;
+    for (int length = 1; length <= answered; ++length) {
+        const auto at = static_cast<std::size_t>(length);
+        if (rootsHere_[at].Usage == 0) continue;
+        rootLengths_[static_cast<std::size_t>(rootLengthCount_++)] = static_cast<std::uint8_t>(length);
+        needsKnown_[at] = 0;
+        needsMet_[at] = 0;
+    }
 }
 
 // Follows the steps back from the cell to the start of the word.

@@ -93,7 +93,7 @@ private:
     void StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
                 std::uint8_t usage, std::int32_t affixCost, const ShapeStep& step);
     void FindRootsAt(std::string_view word, int position);
-    void FindAffixesAt(std::string_view word, int position);
+    void FindAffixesAt(int end, int position);
     bool RootMeetsNeedHere(int length, RootNeed need, std::string_view root, bool alone, bool withAffixes);
     GrammarReading ReadingTo(int position, WordPoint point) const;
     GrammarReading BestReadingSearched(int end) const;
@@ -137,11 +137,34 @@ private:
     std::vector<Needs> needsOfText_;  // by the number of a root text, when the lookup numbers them
     std::array<bool, 256> linkingVowel_{};
     int rootsPosition_ = -1;
-    // The grammar's affixes by their first byte (indexes in its order), and
-    // those that begin at the position searched.
-    std::array<std::vector<std::uint16_t>, 256> affixesByLetter_{};
-    std::vector<std::uint16_t> affixesHere_;
-    int affixesPosition_ = -1;
+    // An affix of the grammar as the word's letters are compared with it:
+    // its first 8 bytes as a number with the mask of those it has (a longer
+    // affix is compared past them), its length and its index.
+    struct AffixKey {
+        std::uint64_t Bits = 0;
+        std::uint64_t Mask = 0;
+        std::uint16_t Index = 0;
+        std::uint16_t Length = 0;
+    };
+    // The grammar's affixes by their first byte, in its order, and those
+    // that begin at the position searched.
+    std::array<std::vector<AffixKey>, 256> affixesByLetter_{};
+    struct AffixHere {
+        std::int32_t Cost;
+        std::uint16_t Length;
+        MorphemeKind Kind;
+    };
+    std::vector<AffixHere> affixesHere_;
+    // The kinds of morpheme that some step from each point takes, a bit for
+    // each of the first 64 (a later kind is always tried).
+    using KindSet = std::uint64_t;
+    std::array<KindSet, WordPointCount> kindsFrom_{};
+    // The word searched, with room for reading 8 bytes at any of its positions.
+    std::array<char, util::Text::Capacity + 8> letters_{};
+    PointSet acceptingPoints_ = 0;  // the points at which a reading may end the word
+    // The lengths of the roots at the position searched (usage not 0), shortest first.
+    std::array<std::uint8_t, util::RootText::Capacity> rootLengths_{};
+    int rootLengthCount_ = 0;
     // The ways into the word's end that completed a reading, kept while
     // OtherReadings searches.
     struct Ending {
