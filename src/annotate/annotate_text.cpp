@@ -46,40 +46,65 @@ bool EndsSentence(std::string_view separators) {
     return false;
 }
 
+// Counts a shown word and hands it to the view.
+void CountAndView(RunContext& run, View& view, std::int64_t line, std::string_view word, const ShownWord& shown) {
+    RunStatistics& statistics = run.statistics;
+    if (shown.Recognised) {
+        ++statistics.Recognised;
+    } else {
+        ++statistics.Unknown;
+        statistics.DistinctUnknown = run.unknownWords.Add(shown.Form);
+    }
+    ++statistics.Total;
+    view.Word(line, word, shown);
+}
+
+// Whether the grammar mode shows the recognised word as an unknown name: a
+// capitalised word inside a sentence that reads only as a compound.
+bool ShownAsName(const RunContext& run, std::string_view word, bool insideSentence, const ShownWord& shown) {
+    return run.namesNotCompounds && insideSentence && shown.Recognised && BeginsCapitalised(word) &&
+           !IsNameCompound(shown.Reading);
+}
+
+// A word not met recently, or one shown as a name: made here, kept unless it
+// is too long to be kept or the trace shows every analysis. Out of line, so
+// that a word met again makes no shown word of its own.
+[[gnu::noinline]] void MakeAndAnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t line,
+                                         std::string_view word, bool utf8, bool insideSentence,
+                                         const ShownWord* kept) {
+    bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
+    ShownWord fresh;
+    const ShownWord* shown = kept;
+    if (shown == nullptr) {
+        fresh = ShowWord(run, word, utf8);
+        shown = &fresh;
+    }
+    // The name is not kept apart: the one word that differs by its place is
+    // cheap to make.
+    ShownWord name;
+    if (ShownAsName(run, word, insideSentence, *shown)) {
+        name = AsUnknown(*shown, word, run.settings.UnknownMark);
+        if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
+        remembered = false;
+        shown = &name;
+    }
+    CountAndView(run, view, line, word, *shown);
+    if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
+}
+
 // Shows one word (from `recent` when met before; in debug mode every word is
 // shown again, since the trace shows each analysis), counts it and hands it
 // to the view. A word of a line read byte by byte holds ASCII letters only,
 // so its bytes show the same in a UTF-8 line: the word alone is the key.
 void AnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t line, std::string_view word,
                   bool utf8, bool insideSentence) {
-    bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
-    const ShownWord* shown = remembered ? recent.Find(word) : nullptr;
-    ShownWord fresh;
-    if (shown == nullptr) {
-        fresh = ShowWord(run, word, utf8);
-        shown = &fresh;
+    const bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
+    const ShownWord* kept = remembered ? recent.Find(word) : nullptr;
+    if (kept == nullptr || ShownAsName(run, word, insideSentence, *kept)) {
+        MakeAndAnnotateWord(run, recent, view, line, word, utf8, insideSentence, kept);
+        return;
     }
-    // A name inside a sentence that reads only as a compound (the one word
-    // that differs by its place is not kept apart: it is cheap to make).
-    ShownWord name;
-    if (run.namesNotCompounds && insideSentence && shown->Recognised && BeginsCapitalised(word) &&
-        !IsNameCompound(shown->Reading)) {
-        name = AsUnknown(*shown, word, run.settings.UnknownMark);
-        if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
-        remembered = false;
-        shown = &name;
-    }
-
-    RunStatistics& statistics = run.statistics;
-    if (shown->Recognised) {
-        ++statistics.Recognised;
-    } else {
-        ++statistics.Unknown;
-        statistics.DistinctUnknown = run.unknownWords.Add(shown->Form);
-    }
-    ++statistics.Total;
-    view.Word(line, word, *shown);
-    if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
+    CountAndView(run, view, line, word, *kept);
 }
 
 // Cuts a line, or a piece of one, into separator runs and words and hands
