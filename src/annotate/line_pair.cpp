@@ -7,8 +7,17 @@
 #include "annotate/line_pair.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace morvelin::annotate {
+
+void PairLine::Grow(std::size_t more) {
+    const std::size_t capacity = std::max(2 * capacity_, size_ + more);
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+}
 
 void LinePair::AppendToLinePair(std::string_view source, std::string_view analysis) {
     AppendToLinePair(source, analysis, static_cast<std::int64_t>(source.size()));
@@ -17,8 +26,8 @@ void LinePair::AppendToLinePair(std::string_view source, std::string_view analys
 void LinePair::AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth) {
     const bool mayWrap = !settings_.NoLineSplitting && !settings_.NoAlignment;
     if (mayWrap && !Empty() && sourceWidth + width_ >= settings_.WrapColumn) FlushLinePair();
-    source_.append(source);
-    analysis_.append(analysis);
+    source_.Append(source);
+    analysis_.Append(analysis);
     width_ += sourceWidth;
 }
 
@@ -31,25 +40,27 @@ void LinePair::AppendWord(std::string_view word, std::int64_t wordWidth, std::st
     const std::int64_t width = std::max(wordWidth, analysisWidth);
     const bool mayWrap = !settings_.NoLineSplitting;
     if (mayWrap && !Empty() && width + width_ >= settings_.WrapColumn) FlushLinePair();
-    source_.append(word).append(static_cast<std::size_t>(width - wordWidth), ' ');
-    analysis_.append(analysis).append(static_cast<std::size_t>(width - analysisWidth), ' ');
+    source_.Append(word);
+    source_.AppendBlanks(static_cast<std::size_t>(width - wordWidth));
+    analysis_.Append(analysis);
+    analysis_.AppendBlanks(static_cast<std::size_t>(width - analysisWidth));
     width_ += width;
 }
 
 void LinePair::AppendPadded(std::string_view word, std::string_view analysis, std::int64_t width) {
     const bool mayWrap = !settings_.NoLineSplitting;
     if (mayWrap && !Empty() && width + width_ >= settings_.WrapColumn) FlushLinePair();
-    source_.append(word);
-    analysis_.append(analysis);
+    source_.Append(word);
+    analysis_.Append(analysis);
     width_ += width;
 }
 
 void LinePair::FlushLinePair() {
-    if (!settings_.NoSourceLines) listing_.WriteLine(source_);
-    listing_.WriteLine(analysis_);
+    if (!settings_.NoSourceLines) listing_.WriteLine(source_.View());
+    listing_.WriteLine(analysis_.View());
     if (settings_.BlankLines) listing_.WriteLine({});
-    source_.clear();
-    analysis_.clear();
+    source_.Clear();
+    analysis_.Clear();
     width_ = 0;
 }
 

@@ -5,7 +5,10 @@
 // any other); the lines themselves are not capped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,38 @@
 #include "platform/text_file.h"
 
 namespace morvelin::annotate {
+
+// One line of the pair as it grows: bytes appended at its end, with no more
+// bookkeeping than the room left (the pieces are a few bytes each, and every
+// byte of the listing passes here).
+class PairLine {
+public:
+    PairLine() : bytes_(std::make_unique_for_overwrite<char[]>(kFirstCapacity)), capacity_(kFirstCapacity) {}
+
+    void Append(std::string_view text) {
+        if (text.size() > capacity_ - size_) Grow(text.size());
+        if (text.size() == 1) bytes_[size_] = text[0];  // a blank between two words, mostly
+        else std::memcpy(bytes_.get() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void AppendBlanks(std::size_t count) {
+        if (count > capacity_ - size_) Grow(count);
+        std::memset(bytes_.get() + size_, ' ', count);
+        size_ += count;
+    }
+    std::string_view View() const { return {bytes_.get(), size_}; }
+    bool Empty() const { return size_ == 0; }
+    void Clear() { size_ = 0; }
+
+private:
+    static constexpr std::size_t kFirstCapacity = 512;
+    // Makes room for that many more bytes, keeping those held.
+    void Grow(std::size_t more);
+
+    std::unique_ptr<char[]> bytes_;
+    std::size_t capacity_;
+    std::size_t size_ = 0;
+};
 
 class LinePair {
 public:
@@ -37,12 +72,12 @@ public:
 
 private:
     // Nothing appended since the last flush.
-    bool Empty() const { return source_.empty() && analysis_.empty(); }
+    bool Empty() const { return source_.Empty() && analysis_.Empty(); }
 
     const AnnotateSettings& settings_;
     platform::TextFile& listing_;
-    std::string source_;
-    std::string analysis_;
+    PairLine source_;
+    PairLine analysis_;
     std::int64_t width_ = 0;  // the source pieces since the last flush
 };
 
