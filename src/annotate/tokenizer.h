@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "util/letters.h"
@@ -37,6 +39,20 @@ inline constexpr std::array<ByteClass, 256> kByteClasses = [] {
     }
     return table;
 }();
+
+// Of eight bytes read as one word: a mask with the top bit of each byte that
+// is an ASCII word character (IsWordChar). A byte of 80 hex or more is none.
+constexpr std::uint64_t WordByteMask(std::uint64_t bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
+    // Each byte's top bit set where the byte is zero, without borrows between bytes.
+    const auto zeros = [](std::uint64_t v) { return ~(((v & kLows) + kLows) | v | kLows); };
+    const std::uint64_t low = (bytes | 0x20 * kOnes) & kLows;  // A-Z as a-z, ^ as ~
+    const std::uint64_t letters = ((low + 0x1F * kOnes) & ~(low + 0x05 * kOnes)) & kTops;  // 61..7A hex
+    const std::uint64_t signs = zeros(low ^ (0x7E * kOnes)) | zeros(bytes ^ (0x27 * kOnes));  // ^ ~ and '
+    return (letters | signs) & ~bytes & kTops;
+}
 
 // The length of the word character at `at`: 1 for an ASCII one, 2 for a Latin
 // letter of a UTF-8 line, 0 for a separator.
@@ -70,6 +86,18 @@ inline void SplitNextToken(std::string_view& line, std::string_view& separators,
     }
     std::size_t wordEnd = wordStart;
     for (;;) {
+        // Eight bytes at a time while they are there, then byte by byte.
+        for (; wordEnd + 8 <= line.size(); wordEnd += 8) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, line.data() + wordEnd, 8);
+            const std::uint64_t others = ~WordByteMask(bytes) & 0x8080808080808080u;
+            if (others != 0) {  // the first byte read is the lowest on a little-endian machine
+                const int before = std::endian::native == std::endian::little ? std::countr_zero(others)
+                                                                               : std::countl_zero(others);
+                wordEnd += static_cast<std::size_t>(before) / 8;
+                break;
+            }
+        }
         while (wordEnd < line.size() && classOf(wordEnd) == WordByte) ++wordEnd;
         if (wordEnd == line.size() || classOf(wordEnd) != LatinLead) break;
         const std::size_t length = WordCharacterLength(line, wordEnd, utf8);

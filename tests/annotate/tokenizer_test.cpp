@@ -48,4 +48,31 @@ TEST(SplitNextToken, CutsALineIntoRunsAndWords) {
     for (const auto& [line, expected] : cases) EXPECT_EQ(SplitLine(line), expected) << line;
 }
 
+// Every byte at every place of a long word, in a line read byte by byte (and
+// every ASCII byte in a line read as UTF-8): the word ends where IsWordChar
+// says, whether the tokenizer looks at the byte alone or among seven others.
+TEST(SplitNextToken, EndsAWordAtEveryByteThatIsNoWordCharacter) {
+    for (int b = 0; b < 256; ++b) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text(20, 'k');
+            text[at] = static_cast<char>(b);
+            for (const bool utf8 : {false, true}) {
+                if (utf8 && b >= 0x80) continue;  // a UTF-8 line holds no lone byte beyond ASCII
+                std::string_view line = text;
+                std::string_view separators;
+                std::string_view word;
+                SplitNextToken(line, separators, word, utf8);
+                const std::size_t expected = IsWordChar(static_cast<char>(b)) ? 20 : (at == 0 ? 0 : at);
+                if (at == 0 && !IsWordChar(static_cast<char>(b))) {
+                    EXPECT_EQ(separators.size(), 1u) << b;
+                    EXPECT_EQ(word.size(), 19u) << b;
+                } else {
+                    EXPECT_EQ(separators.size(), 0u) << b << " at " << at;
+                    EXPECT_EQ(word.size(), expected) << b << " at " << at;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
