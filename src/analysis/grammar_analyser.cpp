@@ -220,6 +220,8 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
     const WordPoint to = step.To;
     ReadingCost cost = At(position, point).Cost;
     cost.Morphemes = static_cast<std::int16_t>(cost.Morphemes + 1 + step.ExtraMorphemes);
+    if (kind == MorphemeKind::Root && point == WordPoint::Stem)
+        cost.Morphemes = static_cast<std::int16_t>(cost.Morphemes + MarkedBareJoin(word, position));
     if (kind == MorphemeKind::Root) {
         if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
         cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
@@ -246,6 +248,19 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
     if ((reachedNext & bit) != 0 && !(cost < cell.Cost)) return;
     reachedNext |= bit;
     cell = {cost, static_cast<std::uint8_t>(position), point, kind, usage};
+}
+
+// A first root that ends in i and takes affixes only (radi, konsili, the
+// nouns in -io) joins the second root through its ending (radi-o~stac-i-o)
+// or a suffix; joined bare it is a marked shape, one morpheme more, so that
+// it yields to its shorter root with a suffix in i as short (fleks-igx-em-a,
+// not fleksi~gxem-a; konsil-ist-ar-o, not konsili~star-o). Short grammatical
+// words join bare as ever (pli~fort-ig-i).
+int GrammarAnalyser::MarkedBareJoin(std::string_view word, int position) const {
+    if (position == 0 || word[static_cast<std::size_t>(position - 1)] != 'i') return 0;
+    const int begin = At(position, WordPoint::Stem).FromPosition;
+    const std::string_view root = word.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(position - begin));
+    return lookup_.FindRoot(root, dict::RootAlone) == nullptr ? 1 : 0;
 }
 
 // The affixes that begin with the position's letter, in the grammar's order,

@@ -95,6 +95,7 @@ private:
     void FindRootsAt(std::string_view word, int position);
     void FindAffixesAt(int end, int position);
     bool RootMeetsNeedHere(int length, RootNeed need, std::string_view root, bool alone, bool withAffixes);
+    int MarkedBareJoin(std::string_view word, int position) const;
     GrammarReading ReadingTo(int position, WordPoint point) const;
     GrammarReading BestReadingSearched(int end) const;
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);

@@ -27,17 +27,20 @@ namespace {
 const std::vector<RootRow> kRoots = {
     {"antaux", "before", Both},         {"ating", "reach", RootWithAffixes},    {"bon", "good", RootWithAffixes},
     {"dek", "ten", Both},               {"du", "two", Both},                    {"fork", "fork", RootWithAffixes},
-    {"franc", "French", RootWithAffixes}, {"frat", "brother", RootWithAffixes}, {"gej", "gay", RootWithAffixes},
+    {"fort", "strong", RootWithAffixes}, {"franc", "French", RootWithAffixes},  {"frat", "brother", RootWithAffixes},
+    {"gant", "glove", RootWithAffixes}, {"gej", "gay", RootWithAffixes},
     {"hund", "dog", RootWithAffixes},   {"ir", "go", RootWithAffixes},          {"jar", "year", RootWithAffixes},
     {"kant", "sing", RootWithAffixes},  {"kat", "cat", RootWithAffixes},        {"kelk", "some", RootWithAffixes},
     {"kiu", "who", Both},               {"kol", "neck", RootWithAffixes},       {"koleg", "colleague", RootWithAffixes},
     {"leg", "read", RootWithAffixes},   {"lern", "learn", RootWithAffixes},     {"malv", "mallow", RootWithAffixes},
-    {"mem", "self", Both},              {"mi", "I", Both},                      {"nord", "north", RootWithAffixes},
-    {"ol", "than", RootAlone},          {"ord", "order", RootWithAffixes},      {"real", "real", RootWithAffixes},
+    {"mem", "self", Both},              {"mi", "I", Both},                      
+    {"nord", "north", RootWithAffixes},
+    {"ol", "than", RootAlone},          {"ord", "order", RootWithAffixes},      {"patr", "father", RootWithAffixes},
+    {"patri", "fatherland", RootWithAffixes}, {"pli", "more", Both},           {"real", "real", RootWithAffixes},
     {"reg", "rule", RootWithAffixes},   {"rel", "rail", RootWithAffixes},       {"si", "oneself", Both},
     {"star", "stand", RootWithAffixes}, {"supr", "top", RootWithAffixes},       {"sxip", "ship", RootWithAffixes},      {"tar", "tare", RootWithAffixes},
     {"temp", "time", RootWithAffixes},  {"ten", "hold", RootWithAffixes},
-    {"tie", "there", Both},             {"vapor", "steam", RootWithAffixes},    {"ver", "true", RootWithAffixes},
+    {"tie", "there", Both},             {"tig", "stalk", RootWithAffixes},             {"vapor", "steam", RootWithAffixes},    {"ver", "true", RootWithAffixes},
 };
 
 // The shipped suffix file's layout in small: marks and levels as there, and
@@ -147,6 +150,13 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // word: the first part of a word written with a hyphen (malkat-...).
         {"malkat", "mal-[cat]", "mal-[cat]"},
         {"rekat", "re-[cat]", "re-[cat]"},
+        // A root in i that takes affixes only joins a second root bare as a
+        // marked shape: patr-ig-ant-a, not patri~gant-a, but patri~sxip-o
+        // where nothing else reads the word; a grammatical word in i joins
+        // bare as ever (pli~fort-ig-i, not pli~for-tig-i).
+        {"patriganta", "[father]-ig-ant-a", "[father]-ig-ant-a"},
+        {"patrisxipo", "[fatherland~ship]-o", "[fatherland~ship]-o"},
+        {"plifortigi", "[more~strong]-ig-i", "[more~strong]-ig-i"},
         // Compounds, with and without the linking vowel, and their suffixes.
         {"vaporsxipo", "[steam~ship]-o", "[steam~ship]-o"},
         {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
@@ -358,9 +368,9 @@ struct Enumeration {
         }
         for (const ShapeStep& step : ShapeTable()) {
             if (step.From != point) continue;
-            auto next = [&](std::size_t length, std::int32_t affixCost, int root) {
+            auto next = [&](std::size_t length, std::int32_t affixCost, int root, int marked = 0) {
                 ReadingCost more = cost;
-                more.Morphemes = static_cast<std::int16_t>(more.Morphemes + 1 + step.ExtraMorphemes);
+                more.Morphemes = static_cast<std::int16_t>(more.Morphemes + 1 + step.ExtraMorphemes + marked);
                 more.AffixCost += affixCost;
                 if (root != 0) more.RootLetters = static_cast<std::int16_t>(more.RootLetters - static_cast<int>(length));
                 if (IsPrefixKind(step.Kind))
@@ -368,9 +378,15 @@ struct Enumeration {
                 Walk(at + length, step.To, more, roots + root, joined + (joined.empty() ? "" : "'") + Word.substr(at, length));
             };
             if (step.Kind == MorphemeKind::Root) {
+                // A bare join after a first root in i that takes affixes
+                // only counts one morpheme more.
+                const std::string first = joined.substr(joined.rfind('\'') + 1);
+                const auto firstUsage = Usages.find(first);
+                const int marked = point == WordPoint::Stem && first.back() == 'i' && firstUsage != Usages.end() &&
+                                   (firstUsage->second & RootAlone) == 0;
                 for (std::size_t length = 1; at + length <= Word.size() && length <= 16; ++length)
                     if ((roots < 2 || point == WordPoint::NumeralPair) && RootFits(step.Need, Word.substr(at, length)))
-                        next(length, 0, 1);
+                        next(length, 0, 1, marked);
             } else if (step.Kind == MorphemeKind::Link) {
                 if (Grammar.LinkingVowels.View().find(Word[at]) != std::string_view::npos) next(1, 0, 0);
             } else {
