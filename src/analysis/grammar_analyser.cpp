@@ -17,14 +17,6 @@ namespace morvelin::analysis {
 
 namespace {
 
-// Whether the text begins with the affix: a byte loop, the affixes being short.
-bool BeginsWith(std::string_view text, std::string_view affix) {
-    if (affix.size() > text.size()) return false;
-    for (std::size_t i = 0; i < affix.size(); ++i)
-        if (text[i] != affix[i]) return false;
-    return true;
-}
-
 bool IsPrefix(MorphemeKind kind) { return IsPrefixKind(kind); }
 
 bool IsEnding(MorphemeKind kind) {
@@ -68,6 +60,13 @@ GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& gr
         affixesByLetter_[static_cast<unsigned char>(text[0])].push_back(key);
     }
     affixesHere_.reserve(grammar_.Affixes.size());
+    // The root steps from each point in their order, with what each asks.
+    for (std::size_t point = 0; point < rootSteps_.size(); ++point)
+        for (const ShapeStep* step : StepsOf(static_cast<WordPoint>(point), MorphemeKind::Root))
+            rootSteps_[point].push_back({step, step->To == WordPoint::WholeRoot || step->To == WordPoint::BareStem,
+                                         TakesAffixes(step->Need) ? dict::RootWithAffixes : dict::RootAlone});
+    for (std::size_t kind = 0; kind < prefixKind_.size(); ++kind)
+        prefixKind_[kind] = IsPrefix(static_cast<MorphemeKind>(kind));
     for (int point = 0; point < WordPointCount; ++point)
         if (IsAccepting(static_cast<WordPoint>(point))) acceptingPoints_ |= PointSet{1} << static_cast<unsigned>(point);
     needsOfText_.resize(lookup_.TextCount());
@@ -202,13 +201,15 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
         const bool withAffixes = (usage & dict::RootWithAffixes) != 0;
         if (!alone && !withAffixes) continue;
         const std::string_view root = word.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
-        for (const ShapeStep* const rootStep : StepsOf(point, MorphemeKind::Root)) {
-            const ShapeStep& step = *rootStep;
-            const bool fits = RootMeetsNeedHere(length, step.Need, root, alone, withAffixes);
-            const bool endsTheWord = step.To == WordPoint::WholeRoot || step.To == WordPoint::BareStem;
-            if (!fits || (endsTheWord && position + length != end)) continue;
-            StepTo(word, position, point, length, MorphemeKind::Root,
-                   TakesAffixes(step.Need) ? dict::RootWithAffixes : dict::RootAlone, 0, step);
+        // A root text the index numbers is asked each need once in the run:
+        // its needs depend on its text and usages only.
+        const std::uint32_t text = rootsHere_[static_cast<std::size_t>(length)].Text;
+        Needs& needs = text != 0 && text <= needsOfText_.size() ? needsOfText_[text - 1]
+                                                                : needsHere_[static_cast<std::size_t>(length)];
+        for (const RootStep& rootStep : rootSteps_[static_cast<std::size_t>(point)]) {
+            if (rootStep.EndsTheWord && position + length != end) continue;
+            if (!RootMeetsNeedHere(needs, rootStep.Step->Need, root, alone, withAffixes)) continue;
+            StepTo(word, position, point, length, MorphemeKind::Root, rootStep.Usage, 0, *rootStep.Step);
         }
     }
 }
@@ -225,24 +226,17 @@ void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint poin
     if (kind == MorphemeKind::Root) {
         if (cost.RootLetters != 0) cost.Compound = 1;  // a second root
         cost.RootLetters = static_cast<std::int16_t>(cost.RootLetters - length);
-    } else if (IsPrefix(kind)) {
+    } else if (prefixKind_[static_cast<std::size_t>(kind)]) {
         cost.PrefixLetters = static_cast<std::int16_t>(cost.PrefixLetters + length);
     }
     cost.AffixCost += affixCost;
 
     const int next = position + length;
     Cell& cell = At(next, to);
-    if (endings_ != nullptr && next == static_cast<int>(word.size()) && IsAccepting(to))
-        endings_->push_back({position, point,
-                             {kind, static_cast<std::uint8_t>(position), static_cast<std::uint8_t>(length), usage},
-                             cost});
-    if (trace_ != nullptr && next == static_cast<int>(word.size()) && IsAccepting(to)) {
-        GrammarReading considered = ReadingTo(position, point);
-        considered.Parts[static_cast<std::size_t>(considered.PartCount++)] = {
-            kind, static_cast<std::uint8_t>(position), static_cast<std::uint8_t>(length), usage};
-        considered.Cost = cost;
-        TraceReading('?', word, considered);
-    }
+    if ((endings_ != nullptr || trace_ != nullptr) && next == static_cast<int>(word.size()) &&
+        ((acceptingPoints_ >> static_cast<unsigned>(to)) & 1u) != 0)
+        NoteReadingEnded(word, position, point, {kind, static_cast<std::uint8_t>(position),
+                                                 static_cast<std::uint8_t>(length), usage}, cost);
     PointSet& reachedNext = reached_[static_cast<std::size_t>(next)];
     const PointSet bit = PointSet{1} << static_cast<unsigned>(to);
     if ((reachedNext & bit) != 0 && !(cost < cell.Cost)) return;
@@ -263,6 +257,19 @@ int GrammarAnalyser::MarkedBareJoin(std::string_view word, int position) const {
     return lookup_.FindRoot(root, dict::RootAlone) == nullptr ? 1 : 0;
 }
 
+// A step that ends a reading at the word's end: kept while other readings
+// are searched, written with a trace.
+void GrammarAnalyser::NoteReadingEnded(std::string_view word, int position, WordPoint point, const GrammarPart& last,
+                                       const ReadingCost& cost) {
+    if (endings_ != nullptr) endings_->push_back({position, point, last, cost});
+    if (trace_ != nullptr) {
+        GrammarReading considered = ReadingTo(position, point);
+        considered.Parts[static_cast<std::size_t>(considered.PartCount++)] = last;
+        considered.Cost = cost;
+        TraceReading('?', word, considered);
+    }
+}
+
 // The affixes that begin with the position's letter, in the grammar's order,
 // and of them those that the rest of the word begins with: the rest's first
 // 8 bytes compared with each affix's under its mask.
@@ -274,30 +281,24 @@ void GrammarAnalyser::FindAffixesAt(int end, int position) {
     std::memcpy(&first8, at, 8);
     for (const AffixKey& key : affixesByLetter_[static_cast<unsigned char>(*at)]) {
         if (key.Length > rest || (first8 & key.Mask) != key.Bits) continue;
-        if (key.Length > 8 && !BeginsWith(std::string_view(at, rest), grammar_.Affixes[key.Index].Text.View())) continue;
         const GrammarAffix& affix = grammar_.Affixes[key.Index];
+        if (key.Length > 8 && !std::string_view(at, rest).starts_with(affix.Text.View())) continue;
         affixesHere_.push_back({affix.Cost, key.Length, affix.Kind});
     }
 }
 
-// Whether the root of that length at the position searched meets the need,
-// each need asked once per root text (the points reached at a position, and
-// the words of the run, ask alike).
-bool GrammarAnalyser::RootMeetsNeedHere(int length, RootNeed need, std::string_view root, bool alone,
+// Whether the root at the position searched, whose needs asked so far are
+// those given, meets the need, each need asked once (the points reached at
+// a position, and the words of the run, ask alike).
+bool GrammarAnalyser::RootMeetsNeedHere(Needs& needs, RootNeed need, std::string_view root, bool alone,
                                         bool withAffixes) {
     if (static_cast<unsigned>(need) >= 32) return RootMeetsNeed(need, root, alone, withAffixes);
     const NeedSet bit = NeedSet{1} << static_cast<unsigned>(need);
-    // A root text the index numbers is asked once in the run: its needs
-    // depend on its text and usages only.
-    const std::uint32_t text = rootsHere_[static_cast<std::size_t>(length)].Text;
-    const bool numbered = text != 0 && text <= needsOfText_.size();
-    NeedSet& known = numbered ? needsOfText_[text - 1].Known : needsKnown_[static_cast<std::size_t>(length)];
-    NeedSet& met = numbered ? needsOfText_[text - 1].Met : needsMet_[static_cast<std::size_t>(length)];
-    if ((known & bit) == 0) {
-        known |= bit;
-        if (RootMeetsNeed(need, root, alone, withAffixes)) met |= bit;
+    if ((needs.Known & bit) == 0) {
+        needs.Known |= bit;
+        if (RootMeetsNeed(need, root, alone, withAffixes)) needs.Met |= bit;
     }
-    return (met & bit) != 0;
+    return (needs.Met & bit) != 0;
 }
 
 void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
@@ -310,8 +311,7 @@ void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
         const auto at = static_cast<std::size_t>(length);
         if (rootsHere_[at].Usage == 0) continue;
         rootLengths_[static_cast<std::size_t>(rootLengthCount_++)] = static_cast<std::uint8_t>(length);
-        needsKnown_[at] = 0;
-        needsMet_[at] = 0;
+        needsHere_[at] = {};
     }
 }
 

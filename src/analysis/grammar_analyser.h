@@ -92,10 +92,13 @@ private:
     void StepRoots(std::string_view word, int position, WordPoint point);
     void StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
                 std::uint8_t usage, std::int32_t affixCost, const ShapeStep& step);
+    void NoteReadingEnded(std::string_view word, int position, WordPoint point, const GrammarPart& last,
+                          const ReadingCost& cost);
     void FindRootsAt(std::string_view word, int position);
     void FindAffixesAt(int end, int position);
-    bool RootMeetsNeedHere(int length, RootNeed need, std::string_view root, bool alone, bool withAffixes);
     int MarkedBareJoin(std::string_view word, int position) const;
+    struct Needs;
+    bool RootMeetsNeedHere(Needs& needs, RootNeed need, std::string_view root, bool alone, bool withAffixes);
     GrammarReading ReadingTo(int position, WordPoint point) const;
     GrammarReading BestReadingSearched(int end) const;
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);
@@ -126,15 +129,22 @@ private:
     std::array<std::array<Cell, WordPointCount>, util::Text::Capacity + 1> cells_{};  // valid where reached
     std::array<PointSet, util::Text::Capacity + 1> reached_{};
     std::array<std::vector<std::vector<const ShapeStep*>>, WordPointCount> stepsByKind_{};
+    // A root step from a point: whether the root must end the word there,
+    // and the usage its translation is looked up with.
+    struct RootStep {
+        const ShapeStep* Step;
+        bool EndsTheWord;
+        std::uint8_t Usage;
+    };
+    std::array<std::vector<RootStep>, WordPointCount> rootSteps_{};
     RootLookup::RootsByLength rootsHere_{};  // by length, for the position searched
-    // Of the roots there, by length: the needs asked about, and those met.
+    // Of a root: the needs asked about, and those met.
     using NeedSet = std::uint32_t;
-    std::array<NeedSet, util::RootText::Capacity + 1> needsKnown_{};
-    std::array<NeedSet, util::RootText::Capacity + 1> needsMet_{};
     struct Needs {
         NeedSet Known = 0;
         NeedSet Met = 0;
     };
+    std::array<Needs, util::RootText::Capacity + 1> needsHere_{};  // of the roots there, by length
     std::vector<Needs> needsOfText_;  // by the number of a root text, when the lookup numbers them
     std::array<bool, 256> linkingVowel_{};
     int rootsPosition_ = -1;
@@ -156,13 +166,14 @@ private:
         MorphemeKind Kind;
     };
     std::vector<AffixHere> affixesHere_;
+    // The word searched, with room for reading 8 bytes at any of its positions.
+    std::array<char, util::Text::Capacity + 8> letters_{};
     // The kinds of morpheme that some step from each point takes, a bit for
     // each of the first 64 (a later kind is always tried).
     using KindSet = std::uint64_t;
     std::array<KindSet, WordPointCount> kindsFrom_{};
-    // The word searched, with room for reading 8 bytes at any of its positions.
-    std::array<char, util::Text::Capacity + 8> letters_{};
     PointSet acceptingPoints_ = 0;  // the points at which a reading may end the word
+    std::array<bool, 256> prefixKind_{};  // by morpheme kind: a prefix of some kind
     // The lengths of the roots at the position searched (usage not 0), shortest first.
     std::array<std::uint8_t, util::RootText::Capacity> rootLengths_{};
     int rootLengthCount_ = 0;
