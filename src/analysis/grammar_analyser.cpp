@@ -289,14 +289,16 @@ void GrammarAnalyser::FindAffixesAt(int end, int position) {
 
 // Whether the root at the position searched, whose needs asked so far are
 // those given, meets the need, each need asked once (the points reached at
-// a position, and the words of the run, ask alike).
+// a position, and the words of the run, ask alike). A root that the grammar
+// builds of its own parts (duon) meets none.
 bool GrammarAnalyser::RootMeetsNeedHere(Needs& needs, RootNeed need, std::string_view root, bool alone,
                                         bool withAffixes) {
-    if (static_cast<unsigned>(need) >= 32) return RootMeetsNeed(need, root, alone, withAffixes);
+    if (static_cast<unsigned>(need) >= 32)
+        return RootMeetsNeed(need, root, alone, withAffixes) && !grammar_.BuildsRoot(root);
     const NeedSet bit = NeedSet{1} << static_cast<unsigned>(need);
     if ((needs.Known & bit) == 0) {
         needs.Known |= bit;
-        if (RootMeetsNeed(need, root, alone, withAffixes)) needs.Met |= bit;
+        if (RootMeetsNeed(need, root, alone, withAffixes) && !grammar_.BuildsRoot(root)) needs.Met |= bit;
     }
     return (needs.Met & bit) != 0;
 }

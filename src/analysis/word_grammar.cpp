@@ -453,6 +453,16 @@ bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAf
     return false;
 }
 
+bool WordGrammar::BuildsRoot(std::string_view root) const {
+    for (const GrammarAffix& affix : Affixes) {
+        const std::string_view suffix = affix.Text.View();
+        if (affix.Kind == K::NumeralSuffix && root.size() > suffix.size() && root.ends_with(suffix) &&
+            IsQuantity(root.substr(0, root.size() - suffix.size())))
+            return true;
+    }
+    return false;
+}
+
 std::string_view WordGrammar::DescriptionOf(std::string_view text, MorphemeKind kind, bool wordFinal) const {
     for (const GrammarAffix& affix : Affixes) {
         if (affix.Kind != kind || affix.Text != text) continue;

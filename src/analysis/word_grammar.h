@@ -191,6 +191,11 @@ struct WordGrammar {
     std::array<std::vector<ShapeStep>, WordPointCount> StepsFrom;
     std::array<bool, WordPointCount> TakesRoot{};  // some row from the point takes a root
 
+    // Whether the root is one the grammar builds itself from a numeral or a
+    // word of quantity and a numeral suffix it has (duon as du-on): such a
+    // root of a dictionary is not taken, the parts are read.
+    bool BuildsRoot(std::string_view root) const;
+
     // The description of the affix of that text and kind, without its
     // weight, as the line that lets it stand there (at the end of the word
     // or inside) has it; another of its lines when none does; empty when the

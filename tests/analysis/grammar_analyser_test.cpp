@@ -26,9 +26,9 @@ namespace {
 // Roots chosen so that each word below has a wrong reading besides the right one.
 const std::vector<RootRow> kRoots = {
     {"antaux", "before", Both},         {"ating", "reach", RootWithAffixes},    {"bon", "good", RootWithAffixes},
-    {"dek", "ten", Both},               {"du", "two", Both},                    {"fork", "fork", RootWithAffixes},
-    {"fort", "strong", RootWithAffixes}, {"franc", "French", RootWithAffixes},  {"frat", "brother", RootWithAffixes},
-    {"gant", "glove", RootWithAffixes}, {"gej", "gay", RootWithAffixes},
+    {"dek", "ten", Both},               {"du", "two", Both},                    {"duon", "half", RootWithAffixes},
+    {"fork", "fork", RootWithAffixes},  {"fort", "strong", RootWithAffixes},    {"franc", "French", RootWithAffixes},
+    {"frat", "brother", RootWithAffixes}, {"gant", "glove", RootWithAffixes},  {"gej", "gay", RootWithAffixes},
     {"hund", "dog", RootWithAffixes},   {"ir", "go", RootWithAffixes},          {"jar", "year", RootWithAffixes},
     {"kant", "sing", RootWithAffixes},  {"kat", "cat", RootWithAffixes},        {"kelk", "some", RootWithAffixes},
     {"kiu", "who", Both},               {"kol", "neck", RootWithAffixes},       {"koleg", "colleague", RootWithAffixes},
@@ -187,7 +187,10 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"bonorda", "[good~order]-a", "bo-[north]-a"},
         {"bofrato", "bo-[brother]-o", "bo-[brother]-o"},
         // on, obl, op only after a numeral: du-on-o, and dek-on-o beside dek-o.
-        {"duono", "[two]-on-o", "[two]-on-o"},
+        {"duono", "[two]-on-o", "[half]-o"},
+        // ... which the grammar reads in its parts also where a dictionary
+        // holds the root duon.
+        {"duonkato", "[two-on~cat]-o", "[half~cat]-o"},
         {"dekono", "[ten]-on-o", "[ten]-on-o"},
         // Right after a participle only a suffix that takes an adjective or
         // a person: kat-at-ec-o, but lern~ating-i, not lern-at-ing-i.
@@ -264,7 +267,7 @@ TEST_F(GrammarModeTest, AffixWeightsBreakTies) {
 // on, obl and op follow a numeral only, and there they are what one expects:
 // they cost as a common suffix whatever their weight, so that a rare
 // numeral suffix does not yield to a prefix before another root.
-TEST(GrammarModeChoice, NumeralSuffixAfterANumeralCostsAsACommonSuffix) {
+TEST(GrammarModeChoice, NumeralSuffixesAfterANumeral) {
     const Roots roots({{"dek", "ten", Both}, {"kon", "know", RootWithAffixes}});
     const RootLookup lookup(roots.Dictionary, "aeo", false);
     const AffixTable affixes = TableOf({AffixEntry{"o", {}, AffixOuter, SuffixKind, 3, 9},
@@ -273,6 +276,16 @@ TEST(GrammarModeChoice, NumeralSuffixAfterANumeralCostsAsACommonSuffix) {
     const WordGrammar grammar = BuildWordGrammar(affixes, "aeo");
     GrammarAnalyser analyser(lookup, grammar);
     EXPECT_EQ(Listing(AnalyseWord(analyser, "dekono")), "[ten]-on-o");
+    // A root made of a numeral and on is read in its parts where the grammar
+    // has on, and taken as it is where the grammar has not.
+    const Roots withHalf({{"dek", "ten", Both}, {"dekon", "tithe", RootWithAffixes}});
+    const RootLookup halfLookup(withHalf.Dictionary, "aeo", false);
+    GrammarAnalyser parts(halfLookup, grammar);
+    EXPECT_EQ(Listing(AnalyseWord(parts, "dekono")), "[ten]-on-o");
+    const AffixTable withoutOn = TableOf({AffixEntry{"o", {}, AffixOuter, SuffixKind, 3, 9}});
+    const WordGrammar noFractions = BuildWordGrammar(withoutOn, "aeo");
+    GrammarAnalyser whole(halfLookup, noFractions);
+    EXPECT_EQ(Listing(AnalyseWord(whole, "dekono")), "[tithe]-o");
 }
 
 // With compounds switched off (/c) only readings with one root remain.
@@ -355,7 +368,8 @@ struct Enumeration {
     bool RootFits(RootNeed need, const std::string& root) const {
         const auto found = Usages.find(root);
         if (found == Usages.end()) return false;
-        return RootMeetsNeed(need, root, (found->second & RootAlone) != 0, (found->second & RootWithAffixes) != 0);
+        return RootMeetsNeed(need, root, (found->second & RootAlone) != 0, (found->second & RootWithAffixes) != 0) &&
+               !Grammar.BuildsRoot(root);
     }
 
     void Walk(std::size_t at, WordPoint point, ReadingCost cost, int roots, const std::string& joined) {
