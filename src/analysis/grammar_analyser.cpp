@@ -57,14 +57,19 @@ GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& gr
         std::memset(&key.Mask, 0xFF, keyed);
         key.Index = static_cast<std::uint16_t>(index);
         key.Length = static_cast<std::uint16_t>(text.size());
+        key.Kind = grammar_.Affixes[index].Kind;
         affixesByLetter_[static_cast<unsigned char>(text[0])].push_back(key);
     }
     affixesHere_.reserve(grammar_.Affixes.size());
     // The root steps from each point in their order, with what each asks.
-    for (std::size_t point = 0; point < rootSteps_.size(); ++point)
-        for (const ShapeStep* step : StepsOf(static_cast<WordPoint>(point), MorphemeKind::Root))
+    for (std::size_t point = 0; point < rootSteps_.size(); ++point) {
+        for (const ShapeStep* step : StepsOf(static_cast<WordPoint>(point), MorphemeKind::Root)) {
             rootSteps_[point].push_back({step, step->To == WordPoint::WholeRoot || step->To == WordPoint::BareStem,
                                          TakesAffixes(step->Need) ? dict::RootWithAffixes : dict::RootAlone});
+            const auto need = static_cast<unsigned>(step->Need);
+            if (need < 32) askedNeeds_ |= NeedSet{1} << need;
+        }
+    }
     for (std::size_t kind = 0; kind < prefixKind_.size(); ++kind)
         prefixKind_[kind] = IsPrefix(static_cast<MorphemeKind>(kind));
     for (int point = 0; point < WordPointCount; ++point)
@@ -206,9 +211,14 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
         const std::uint32_t text = rootsHere_[static_cast<std::size_t>(length)].Text;
         Needs& needs = text != 0 && text <= needsOfText_.size() ? needsOfText_[text - 1]
                                                                 : needsHere_[static_cast<std::size_t>(length)];
+        if (!needs.Known) KnowNeeds(needs, root, alone, withAffixes);
         for (const RootStep& rootStep : rootSteps_[static_cast<std::size_t>(point)]) {
             if (rootStep.EndsTheWord && position + length != end) continue;
-            if (!RootMeetsNeedHere(needs, rootStep.Step->Need, root, alone, withAffixes)) continue;
+            const auto need = static_cast<unsigned>(rootStep.Step->Need);
+            const bool meets = need < 32 ? ((needs.Met >> need) & 1u) != 0
+                                         : RootMeetsNeed(rootStep.Step->Need, root, alone, withAffixes) &&
+                                               !grammar_.BuildsRoot(root);
+            if (!meets) continue;
             StepTo(word, position, point, length, MorphemeKind::Root, rootStep.Usage, 0, *rootStep.Step);
         }
     }
@@ -287,20 +297,17 @@ void GrammarAnalyser::FindAffixesAt(int end, int position) {
     }
 }
 
-// Whether the root at the position searched, whose needs asked so far are
-// those given, meets the need, each need asked once (the points reached at
-// a position, and the words of the run, ask alike). A root that the grammar
-// builds of its own parts (duon) meets none.
-bool GrammarAnalyser::RootMeetsNeedHere(Needs& needs, RootNeed need, std::string_view root, bool alone,
-                                        bool withAffixes) {
-    if (static_cast<unsigned>(need) >= 32)
-        return RootMeetsNeed(need, root, alone, withAffixes) && !grammar_.BuildsRoot(root);
-    const NeedSet bit = NeedSet{1} << static_cast<unsigned>(need);
-    if ((needs.Known & bit) == 0) {
-        needs.Known |= bit;
-        if (RootMeetsNeed(need, root, alone, withAffixes) && !grammar_.BuildsRoot(root)) needs.Met |= bit;
+// The needs that the root steps ask, each asked of the root once: its
+// needs depend on its text and usages only. A root that the grammar builds
+// of its own parts (duon) meets none.
+void GrammarAnalyser::KnowNeeds(Needs& needs, std::string_view root, bool alone, bool withAffixes) const {
+    needs.Known = true;
+    needs.Met = 0;
+    if (grammar_.BuildsRoot(root)) return;
+    for (NeedSet asked = askedNeeds_; asked != 0; asked &= asked - 1) {
+        const int need = std::countr_zero(asked);
+        if (RootMeetsNeed(static_cast<RootNeed>(need), root, alone, withAffixes)) needs.Met |= NeedSet{1} << need;
     }
-    return (needs.Met & bit) != 0;
 }
 
 void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
@@ -315,6 +322,16 @@ void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
         rootLengths_[static_cast<std::size_t>(rootLengthCount_++)] = static_cast<std::uint8_t>(length);
         needsHere_[at] = {};
     }
+}
+
+std::string_view GrammarAnalyser::AffixDescription(std::string_view text, MorphemeKind kind, bool wordFinal) const {
+    if (text.empty()) return {};
+    for (const AffixKey& key : affixesByLetter_[static_cast<unsigned char>(text[0])]) {
+        if (key.Kind != kind || key.Length != text.size()) continue;
+        const GrammarAffix& affix = grammar_.Affixes[key.Index];
+        if (affix.Text == text) return affix.Description(wordFinal);
+    }
+    return {};
 }
 
 // Follows the steps back from the cell to the start of the word.
@@ -362,11 +379,11 @@ Reading GrammarAnalyser::ReadingOf(std::string_view word, const GrammarReading& 
         } else if (IsPrefix(part.Kind)) {
             morpheme.Kind = PartKind::Prefix;
             morpheme.Share = rootsSeen == 0 ? StemShare::Outside : StemShare::Second;
-            morpheme.Gloss = grammar_.DescriptionOf(text, part.Kind, false);
+            morpheme.Gloss = AffixDescription(text, part.Kind, false);
         } else {
             morpheme.Kind = IsEnding(part.Kind) ? PartKind::Ending : PartKind::Suffix;
             morpheme.Share = rootsSeen < roots ? StemShare::First : StemShare::Outside;
-            morpheme.Gloss = grammar_.DescriptionOf(text, part.Kind, i + 1 == found.PartCount);
+            morpheme.Gloss = AffixDescription(text, part.Kind, i + 1 == found.PartCount);
         }
         reading.Parts.push_back(morpheme);
     }

@@ -98,7 +98,10 @@ private:
     void FindAffixesAt(int end, int position);
     int MarkedBareJoin(std::string_view word, int position) const;
     struct Needs;
-    bool RootMeetsNeedHere(Needs& needs, RootNeed need, std::string_view root, bool alone, bool withAffixes);
+    void KnowNeeds(Needs& needs, std::string_view root, bool alone, bool withAffixes) const;
+    // The description of the grammar's affix of that text and kind
+    // (WordGrammar::DescriptionOf), found among those of its first letter.
+    std::string_view AffixDescription(std::string_view text, MorphemeKind kind, bool wordFinal) const;
     GrammarReading ReadingTo(int position, WordPoint point) const;
     GrammarReading BestReadingSearched(int end) const;
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);
@@ -138,12 +141,14 @@ private:
     };
     std::array<std::vector<RootStep>, WordPointCount> rootSteps_{};
     RootLookup::RootsByLength rootsHere_{};  // by length, for the position searched
-    // Of a root: the needs asked about, and those met.
+    // Of a root: whether the needs the root steps ask (the first 32 kinds
+    // of need; a later one is asked each time) were asked, and those it meets.
     using NeedSet = std::uint32_t;
     struct Needs {
-        NeedSet Known = 0;
+        bool Known = false;
         NeedSet Met = 0;
     };
+    NeedSet askedNeeds_ = 0;
     std::array<Needs, util::RootText::Capacity + 1> needsHere_{};  // of the roots there, by length
     std::vector<Needs> needsOfText_;  // by the number of a root text, when the lookup numbers them
     std::array<bool, 256> linkingVowel_{};
@@ -156,6 +161,7 @@ private:
         std::uint64_t Mask = 0;
         std::uint16_t Index = 0;
         std::uint16_t Length = 0;
+        MorphemeKind Kind = MorphemeKind::Prefix;
     };
     // The grammar's affixes by their first byte, in its order, and those
     // that begin at the position searched.

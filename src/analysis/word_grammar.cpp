@@ -465,9 +465,7 @@ bool WordGrammar::BuildsRoot(std::string_view root) const {
 
 std::string_view WordGrammar::DescriptionOf(std::string_view text, MorphemeKind kind, bool wordFinal) const {
     for (const GrammarAffix& affix : Affixes) {
-        if (affix.Kind != kind || affix.Text != text) continue;
-        const std::string_view preferred = wordFinal ? affix.FinalDescription : affix.InnerDescription;
-        return preferred.empty() ? (wordFinal ? affix.InnerDescription : affix.FinalDescription) : preferred;
+        if (affix.Kind == kind && affix.Text == text) return affix.Description(wordFinal);
     }
     return {};
 }

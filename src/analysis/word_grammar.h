@@ -175,6 +175,13 @@ struct GrammarAffix {
     // say "before j or n" and not), as the affix table holds them.
     std::string_view InnerDescription;
     std::string_view FinalDescription;
+
+    // Its description as the line that lets it stand there (at the end of
+    // the word or inside) has it; the other one when there is none.
+    std::string_view Description(bool wordFinal) const {
+        const std::string_view preferred = wordFinal ? FinalDescription : InnerDescription;
+        return preferred.empty() ? (wordFinal ? InnerDescription : FinalDescription) : preferred;
+    }
 };
 
 // The cost of an affix of the weight.
