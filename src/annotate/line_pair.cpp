@@ -23,14 +23,6 @@ void LinePair::AppendToLinePair(std::string_view source, std::string_view analys
     AppendToLinePair(source, analysis, static_cast<std::int64_t>(source.size()));
 }
 
-void LinePair::AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth) {
-    const bool mayWrap = !settings_.NoLineSplitting && !settings_.NoAlignment;
-    if (mayWrap && !Empty() && sourceWidth + width_ >= settings_.WrapColumn) FlushLinePair();
-    source_.Append(source);
-    analysis_.Append(analysis);
-    width_ += sourceWidth;
-}
-
 void LinePair::AppendWord(std::string_view word, std::int64_t wordWidth, std::string_view analysis,
                           std::int64_t analysisWidth) {
     if (settings_.NoAlignment) {
@@ -44,14 +36,6 @@ void LinePair::AppendWord(std::string_view word, std::int64_t wordWidth, std::st
     source_.AppendBlanks(static_cast<std::size_t>(width - wordWidth));
     analysis_.Append(analysis);
     analysis_.AppendBlanks(static_cast<std::size_t>(width - analysisWidth));
-    width_ += width;
-}
-
-void LinePair::AppendPadded(std::string_view word, std::string_view analysis, std::int64_t width) {
-    const bool mayWrap = !settings_.NoLineSplitting;
-    if (mayWrap && !Empty() && width + width_ >= settings_.WrapColumn) FlushLinePair();
-    source_.Append(word);
-    analysis_.Append(analysis);
     width_ += width;
 }
 

@@ -58,14 +58,26 @@ public:
     // holds nothing yet is not written). The piece's width
     // is its length in bytes, or the width given.
     void AppendToLinePair(std::string_view source, std::string_view analysis);
-    void AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth);
+    void AppendToLinePair(std::string_view source, std::string_view analysis, std::int64_t sourceWidth) {
+        const bool mayWrap = !settings_.NoLineSplitting && !settings_.NoAlignment;
+        if (mayWrap && !Empty() && sourceWidth + width_ >= settings_.WrapColumn) FlushLinePair();
+        source_.Append(source);
+        analysis_.Append(analysis);
+        width_ += sourceWidth;
+    }
     // Appends a word and its analysis: padded to their common width when the
     // words are aligned, as they are with /a.
     void AppendWord(std::string_view word, std::int64_t wordWidth, std::string_view analysis,
                     std::int64_t analysisWidth);
     // Appends a word and its analysis already padded to the width they share
     // (AppendWord's result, made once), wrapping as AppendWord does.
-    void AppendPadded(std::string_view word, std::string_view analysis, std::int64_t width);
+    void AppendPadded(std::string_view word, std::string_view analysis, std::int64_t width) {
+        const bool mayWrap = !settings_.NoLineSplitting;
+        if (mayWrap && !Empty() && width + width_ >= settings_.WrapColumn) FlushLinePair();
+        source_.Append(word);
+        analysis_.Append(analysis);
+        width_ += width;
+    }
     // Writes the source line (unless /1), the analysis line and, with blank
     // lines on, an empty line; then empties the pair.
     void FlushLinePair();

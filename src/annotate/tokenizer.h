@@ -72,7 +72,7 @@ inline std::size_t WordCharacterLength(std::string_view line, std::size_t at, bo
 // (`utf8`) the Latin letters U+00C0..U+017F belong to words too; every other
 // character beyond ASCII, and every byte of 80 hex or more in any other
 // line, is a separator. Inline: the annotation loop calls it for every word.
-inline void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word,
+[[gnu::always_inline]] inline void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word,
                            bool utf8 = false) {
     using namespace tokenizer;
     const auto classOf = [&](std::size_t at) { return kByteClasses[static_cast<unsigned char>(line[at])]; };
@@ -87,19 +87,22 @@ inline void SplitNextToken(std::string_view& line, std::string_view& separators,
     std::size_t wordEnd = wordStart;
     for (;;) {
         // Eight bytes at a time while they are there, then byte by byte.
+        std::uint64_t others = 0;
         for (; wordEnd + 8 <= line.size(); wordEnd += 8) {
             std::uint64_t bytes;
             std::memcpy(&bytes, line.data() + wordEnd, 8);
-            const std::uint64_t others = ~WordByteMask(bytes) & 0x8080808080808080u;
-            if (others != 0) {  // the first byte read is the lowest on a little-endian machine
-                const int before = std::endian::native == std::endian::little ? std::countr_zero(others)
-                                                                               : std::countl_zero(others);
-                wordEnd += static_cast<std::size_t>(before) / 8;
-                break;
-            }
+            others = ~WordByteMask(bytes) & 0x8080808080808080u;
+            if (others != 0) break;
         }
-        while (wordEnd < line.size() && classOf(wordEnd) == WordByte) ++wordEnd;
-        if (wordEnd == line.size() || classOf(wordEnd) != LatinLead) break;
+        if (others != 0) {  // the first byte read is the lowest on a little-endian machine
+            const int before = std::endian::native == std::endian::little ? std::countr_zero(others)
+                                                                           : std::countl_zero(others);
+            wordEnd += static_cast<std::size_t>(before) / 8;
+        } else {
+            while (wordEnd < line.size() && classOf(wordEnd) == WordByte) ++wordEnd;
+            if (wordEnd == line.size()) break;
+        }
+        if (classOf(wordEnd) != LatinLead) break;
         const std::size_t length = WordCharacterLength(line, wordEnd, utf8);
         if (length == 0) break;
         wordEnd += length;
