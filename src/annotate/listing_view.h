@@ -6,6 +6,8 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "annotate/line_pair.h"
 #include "annotate/shown_word.h"
@@ -28,11 +30,13 @@ public:
         }
         const std::int64_t width = std::max(shown.WordWidth, shown.AnalysisWidth);
         const std::size_t wordBytes = written.size() + static_cast<std::size_t>(width - shown.WordWidth);
-        if (shown.ViewRecord.empty()) {
-            shown.ViewRecord = PadToWidth(written, width, shown.WordWidth);
-            shown.ViewRecord += PadToWidth(shown.Analysis, width, shown.AnalysisWidth);
+        if (shown.PaddedPair.Empty() && shown.ViewRecord.empty()) {  // a listed word is never empty
+            std::string padded = PadToWidth(written, width, shown.WordWidth);
+            padded += PadToWidth(shown.Analysis, width, shown.AnalysisWidth);
+            if (padded.size() <= shown.PaddedPair.ByteCapacity) shown.PaddedPair = padded;
+            else shown.ViewRecord = std::move(padded);
         }
-        const std::string_view padded = shown.ViewRecord;
+        const std::string_view padded = shown.PaddedPair.Empty() ? std::string_view(shown.ViewRecord) : shown.PaddedPair.View();
         pair_.AppendPadded(padded.substr(0, wordBytes), padded.substr(wordBytes), width);
     }
     // Unwrapped pairs would hold the whole line: they end with the piece.

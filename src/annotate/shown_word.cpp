@@ -65,6 +65,7 @@ ShownWord AsUnknown(const ShownWord& shown, std::string_view word, const util::M
     ShownWord unknown = shown;
     unknown.Reading = {};
     unknown.ViewRecord.clear();  // the view's record of the reading, not of the unknown word
+    unknown.PaddedPair.Clear();
     ListingForm listing = ListingFormOf(unknown.Reading, word, mark);
     unknown.Recognised = false;
     unknown.Analysis = std::move(listing.Text);

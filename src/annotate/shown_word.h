@@ -17,14 +17,21 @@
 #include "annotate/run_context.h"
 #include "util/bounded_map.h"
 #include "util/memory_budget.h"
+#include "util/short_string.h"
 
 namespace morvelin::annotate {
 
 struct ShownWord {
-    std::string Analysis;        // the listing form: the analysis, or the word with its unknown mark
+    // The listing's word and analysis padded to their common width, side by
+    // side, made the first time the word is listed and kept here, beside the
+    // key of the word's record, when they fit (most words): a word met again
+    // is listed without reading another block. Longer ones are kept in
+    // ViewRecord.
+    mutable util::ShortString<64> PaddedPair;
     std::int64_t WordWidth = 0;  // of the word in the source line
     std::int64_t AnalysisWidth = 0;
     bool Recognised = false;
+    std::string Analysis;        // the listing form: the analysis, or the word with its unknown mark
     std::string Form;            // the word as analysed (folded and spelled; of a long word, its first part)
     analysis::Reading Reading;   // empty for a word not recognised
     // What the view made of the word the first time, kept with it so that a

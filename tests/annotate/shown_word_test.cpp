@@ -10,11 +10,27 @@
 
 using namespace morvelin::annotate;
 
+namespace {
+
+// A shown word with its listing form, widths, verdict and analysed form.
+ShownWord Shown(const std::string& analysis, std::int64_t wordWidth, std::int64_t analysisWidth, bool recognised,
+                const std::string& form) {
+    ShownWord shown;
+    shown.Analysis = analysis;
+    shown.WordWidth = wordWidth;
+    shown.AnalysisWidth = analysisWidth;
+    shown.Recognised = recognised;
+    shown.Form = form;
+    return shown;
+}
+
+}  // namespace
+
 TEST(ShownWordsTest, FindsOnlyTheWordStored) {
     ShownWords recent;
     EXPECT_EQ(recent.Find("Hundo"), nullptr);
-    recent.Add("Hundo", {"[dog]-o", 5, 7, true, "", {}, {}});
-    recent.Add("Xyz", {"Xyz*", 3, 4, false, "xyz", {}, {}});
+    recent.Add("Hundo", Shown("[dog]-o", 5, 7, true, ""));
+    recent.Add("Xyz", Shown("Xyz*", 3, 4, false, "xyz"));
     const ShownWord* hundo = recent.Find("Hundo");
     ASSERT_NE(hundo, nullptr);
     EXPECT_EQ(hundo->Analysis, "[dog]-o");
@@ -30,11 +46,11 @@ TEST(ShownWordsTest, FindsOnlyTheWordStored) {
 
 TEST(ShownWordsTest, EmptiesItselfWhenFull) {
     ShownWords recent;
-    for (std::size_t i = 0; i < ShownWords::WordCapacity; ++i) recent.Add("w" + std::to_string(i), {"x", 2, 1, true, "", {}, {}});
+    for (std::size_t i = 0; i < ShownWords::WordCapacity; ++i) recent.Add("w" + std::to_string(i), Shown("x", 2, 1, true, ""));
     EXPECT_NE(recent.Find("w0"), nullptr);
     const std::string last = "w" + std::to_string(ShownWords::WordCapacity - 1);
     EXPECT_NE(recent.Find(last), nullptr);
-    recent.Add("one more", {"y", 8, 1, true, "", {}, {}});
+    recent.Add("one more", Shown("y", 8, 1, true, ""));
     EXPECT_EQ(recent.Find("w0"), nullptr);
     EXPECT_EQ(recent.Find(last), nullptr);
     ASSERT_NE(recent.Find("one more"), nullptr);
@@ -51,7 +67,7 @@ TEST(ShownWordsTest, EmptiesItselfWhenItsEntriesReachTheByteBound) {
     const std::string first = wordNumber(0);
     std::size_t kept = 0;
     for (; kept < ShownWords::WordCapacity; ++kept) {
-        recent.Add(wordNumber(kept), {wide, 250, 250, false, wide, {}, {}});
+        recent.Add(wordNumber(kept), Shown(wide, 250, 250, false, wide));
         if (recent.Find(first) == nullptr) break;
     }
     ASSERT_LT(kept, ShownWords::WordCapacity);
@@ -77,10 +93,13 @@ TEST(ShownWordTest, BeginsCapitalised) {
 // the word's reading: a record view writes it as unknown, whether the word
 // was met before as recognised or not.
 TEST(ShownWordTest, AsUnknownDropsTheViewsRecordOfTheReading) {
-    ShownWord recognised{"[slav~oni]-o", 8, 12, true, "slavonio", {}, "1\tSlavonio\tslavonio\t[slav~oni]-o"};
+    ShownWord recognised = Shown("[slav~oni]-o", 8, 12, true, "slavonio");
+    recognised.ViewRecord = "1\tSlavonio\tslavonio\t[slav~oni]-o";
+    recognised.PaddedPair = "Slavonio    [slav~oni]-o";
     const ShownWord unknown = AsUnknown(recognised, "Slavonio", morvelin::util::MarkText("*"));
     EXPECT_FALSE(unknown.Recognised);
     EXPECT_EQ(unknown.Analysis, "Slavonio*");
     EXPECT_TRUE(unknown.ViewRecord.empty());
+    EXPECT_TRUE(unknown.PaddedPair.Empty());
     EXPECT_EQ(recognised.ViewRecord, "1\tSlavonio\tslavonio\t[slav~oni]-o");  // the kept word is left alone
 }
