@@ -69,7 +69,7 @@ int RootLookup::FindRootsFrom(std::string_view text, RootsByLength& found) const
     for (int length = 1; length <= longest; ++length) {
         ++lookups_;
         RootsFound& here = found[static_cast<std::size_t>(length)];
-        node = index_.Child(node, static_cast<unsigned char>(text[static_cast<std::size_t>(length - 1)]));
+        node = Walk(node, length, static_cast<unsigned char>(text[static_cast<std::size_t>(length - 1)]));
         if (node == dict::RootIndex::kNoNode) {
             here = {};
             return length;
@@ -88,7 +88,7 @@ RootMatch RootLookup::SplitCompound(std::string_view word, std::uint8_t usage) c
     if (!index_.Active()) return ScanCompound(word, usage);
     dict::RootIndex::Node node = dict::RootIndex::kStart;
     for (std::size_t length = 1; length <= word.size(); ++length) {
-        node = index_.Child(node, static_cast<unsigned char>(word[length - 1]));
+        node = Walk(node, static_cast<int>(length), static_cast<unsigned char>(word[length - 1]));
         if (node == dict::RootIndex::kNoNode) break;
         const dict::RootIndex::NodeFacts& facts = index_.Facts(node);
         if (facts.Root != 0) {

@@ -84,6 +84,11 @@ public:
     std::uint64_t Lookups() const { return lookups_; }
 
 private:
+    // One step of a walk of the trie from its start: the node of the text's
+    // first `length` bytes from that of the bytes before the last one.
+    dict::RootIndex::Node Walk(dict::RootIndex::Node node, int length, unsigned char byte) const {
+        return length == 2 ? index_.ChildOfFirst(node, byte) : index_.Child(node, byte);
+    }
     // The compound split over the sorted table, the first letter's roots in turn.
     RootMatch ScanCompound(std::string_view word, std::uint8_t usage) const;
     // The second root of a compound whose first root is the word's first

@@ -133,7 +133,18 @@ void RootIndex::Build() {
     facts[kStart] = open[0];
     for (std::uint32_t child = 0; child < open[0].Children; ++child)
         firstLetters_[bytes[open[0].FirstChild + child]] = open[0].FirstChild + child;
+    IndexSecondLetters();
     active_ = true;
+}
+
+void RootIndex::IndexSecondLetters() {
+    const NodeFacts& start = facts_[kStart];
+    secondLetters_.assign(static_cast<std::size_t>(start.Children) * 256, kNoNode);
+    for (std::uint32_t row = 0; row < start.Children; ++row) {
+        const NodeFacts& first = facts_[start.FirstChild + row];
+        for (std::uint32_t i = 0; i < first.Children; ++i)
+            secondLetters_[row * 256 + childBytes_[first.FirstChild + i]] = first.FirstChild + i;
+    }
 }
 
 // The entries first to last (positions) are written alike: the node of

@@ -60,6 +60,12 @@ public:
         }
         return kNoNode;
     }
+    // Child of a node one byte from the start (a node Child gave for kStart):
+    // the same answer by one table lookup, these nodes having the most children
+    // after the start.
+    Node ChildOfFirst(Node first, unsigned char byte) const {
+        return secondLetters_[static_cast<std::size_t>(first - facts_[kStart].FirstChild) * 256 + byte];
+    }
     const NodeFacts& Facts(Node node) const { return facts_[node]; }
     // The number of distinct texts of roots: NodeFacts::Root runs from 1 to it.
     std::size_t TextCount() const { return roots_.size(); }
@@ -86,6 +92,8 @@ private:
     // and notes it and their usages in the facts of their text's node.
     void AddRoots(int first, int last, NodeFacts& node);
     void IndexText(std::string_view text, std::uint32_t record);
+    // The table of ChildOfFirst, once the nodes are made.
+    void IndexSecondLetters();
 
     const RootDictionary& dictionary_;
     std::int32_t builtCount_ = 0;
@@ -94,6 +102,7 @@ private:
     std::vector<NodeFacts> facts_;             // by node
     std::vector<unsigned char> childBytes_;    // by node: the byte that leads to it
     std::array<Node, 256> firstLetters_{};     // the start's children by their byte, kNoNode when none
+    std::vector<Node> secondLetters_;          // by the start's child (in order) and byte: its children
 
     std::vector<RootRecord> roots_;     // in table order
     // Open addressing over roots_: the upper half of the text's hash, and

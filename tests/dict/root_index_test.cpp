@@ -132,6 +132,15 @@ TEST_P(RootIndexRandom, AnswersAsTheSortedTable) {
                       SearchedEntry(dictionary, probe, static_cast<std::uint8_t>(usage)))
                 << usage;
 
+        // The second byte's node by its table, as the walk finds it (or none).
+        if (probe.size() >= 2) {
+            const RootIndex::Node first = index.Child(RootIndex::kStart, static_cast<unsigned char>(probe[0]));
+            const auto second = static_cast<unsigned char>(probe[1]);
+            if (first != RootIndex::kNoNode) {
+                ASSERT_EQ(index.ChildOfFirst(first, second), index.Child(first, second));
+            }
+        }
+
         if (probe.empty() || probe.size() > RootText::Capacity) continue;
         const RootIndex::NodeFacts expected = SearchedFacts(dictionary, probe);
         const RootIndex::Node node = Walk(index, probe);
