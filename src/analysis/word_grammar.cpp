@@ -74,8 +74,9 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
     // The second root of a compound may carry prefixes of its own, those of
-    // the small list that join a verb inside a compound: mem-kontraux-dir-a,
-    // sxton-mal-san-o, protest-kun-ven-o; not dat~en-baz-o.
+    // the small list that join a verb inside a compound, and sen that makes
+    // an adjective of a noun there: mem-kontraux-dir-a, sxton-mal-san-o,
+    // protest-kun-ven-o, tro-sen-zorg-a; not dat~en-baz-o.
     ShapeStep{P::Stem, K::MemberPrefix, N::None, P::SecondPrefixed},
     ShapeStep{P::Linked, K::MemberPrefix, N::None, P::SecondPrefixed},
     ShapeStep{P::SecondPrefixed, K::MemberPrefix, N::None, P::SecondPrefixed},
@@ -261,9 +262,9 @@ constexpr std::array<std::string_view, 22> kMemberSuffixes = {
     "ad", "ajx", "an", "ant", "ar", "ec", "eg", "ej", "estr", "et", "ig",
     "igx", "il", "in", "int", "ism", "ist", "it", "ont", "uj", "ul", "um"};
 static_assert(std::is_sorted(kMemberSuffixes.begin(), kMemberSuffixes.end()));
-constexpr std::array<std::string_view, 18> kMemberPrefixes = {
+constexpr std::array<std::string_view, 19> kMemberPrefixes = {
     "al", "cxe", "de", "dis", "ek", "el", "for", "inter", "kontraux", "kun", "mal", "ne", "post", "pri", "re",
-    "sub", "super", "trans"};
+    "sen", "sub", "super", "trans"};
 static_assert(std::is_sorted(kMemberPrefixes.begin(), kMemberPrefixes.end()));
 
 bool Listed(std::span<const std::string_view> list, std::string_view text) {

@@ -66,6 +66,7 @@ std::vector<AffixEntry> SuffixAndPrefixEntries(std::int16_t reWeight, std::int16
         {"mal", PrefixKind, AffixInner, 2, 9}, {"re", PrefixKind, AffixInner, 2, reWeight},
         {"eks", PrefixKind, AffixInner, 1, 3}, {"ek", PrefixKind, AffixInner, 2, 7},
         {"for", PrefixKind, AffixInner, 3, 6}, {"al", PrefixKind, AffixInner, 3, 4},
+        {"sen", PrefixKind, AffixInner, 3, 5},
     };
     std::vector<AffixEntry> entries;
     for (const Row& row : rows) {
@@ -168,6 +169,7 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         {"antauxigsxipo", "[before-ig~ship]-o", ""},
         // ... and the second with prefixes of its own, of the short list.
         {"memmalbona", "[self~mal-good]-a", ""},
+        {"memsenkata", "[self~sen-cat]-a", ""},
         // A root of place with the direction as the first member.
         {"supreniri", "[top-en~go]-i", ""},
         // Regular endings, j and n.
