@@ -4,11 +4,16 @@
 // of slots, open addressing, each slot stamped with the number of the word
 // it was filled for: emptying the set for the next word writes nothing, and
 // adding a state allocates only when the table grows, so that a word costs
-// no allocation once the table has the size the words need.
+// no allocation once the table has the size the words need. The stems are
+// parts of the word, and a stem's hash is made from those of the word's
+// beginnings (a polynomial hash, mixed), in a few steps whatever its length;
+// equal texts at other places of the word hash alike.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +21,13 @@ namespace morvelin::analysis {
 
 class FailedStates {
 public:
-    FailedStates() { Reset(kInitialSlots); }
+    FailedStates();
 
-    // Empties the set; a table that grew large for one long word is made
-    // small again, so that it does not stay with the run.
-    void Clear() {
+    // Empties the set for the word whose parts the stems will be (at most
+    // 255 bytes); a table that grew large for one long word is made small
+    // again, so that it does not stay with the run.
+    void Clear(std::string_view word) {
+        SetWord(word);
         if (slots_.size() > kKeptSlots) {
             Reset(kInitialSlots);
             return;
@@ -30,7 +37,8 @@ public:
     }
 
     // Whether the state was added since the last Clear. States of equal
-    // stems (equal texts) and equal conditions are the same state.
+    // stems (equal texts) and equal conditions are the same state. A stem
+    // is a part of the word (another text is hashed the slower way).
     bool Contains(std::string_view stem, std::uint64_t conditions) const {
         const std::uint64_t hash = Hash(stem, conditions);
         for (std::size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
@@ -70,7 +78,9 @@ private:
         std::uint32_t Stamp = 0;  // the set's stamp when the slot was filled; another stamp: empty
     };
 
-    static std::uint64_t Hash(std::string_view stem, std::uint64_t conditions);
+    static constexpr std::size_t kLongestWord = 255;
+    std::uint64_t Hash(std::string_view stem, std::uint64_t conditions) const;
+    void SetWord(std::string_view word);
     static bool Equal(const Slot& held, std::string_view stem) {
         return held.Length == stem.size() && std::string_view(held.Stem, held.Length) == stem;
     }
@@ -83,6 +93,10 @@ private:
     // Twice the slots, the states held put in again.
     void Grow();
 
+    std::string_view word_;
+    // Of the word's first n bytes, the polynomial hash; the powers of its base.
+    std::array<std::uint64_t, kLongestWord + 1> beginnings_{};
+    std::array<std::uint64_t, kLongestWord + 1> powers_{};
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t count_ = 0;

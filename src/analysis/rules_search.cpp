@@ -53,11 +53,11 @@ Reading RulesSearch::Search(std::string_view word, std::int16_t prefixLimit, std
     traceLines_ = 0;
     traceBytes_ = 0;
     traceRoom_ = trace_ != nullptr ? trace_->Room() / 2 : 0;
-    ForgetFailedStates();
     removed_.clear();
     suffixesRemoved_ = 0;
     word = word.substr(0, util::Text::Capacity);
     word_ = word;
+    failed_.Clear(word);
     // A word whose trace was cut before: one line names it, the search is
     // the remembering one.
     if (tracing_ && trace_ != nullptr && cutWords_.contains(std::string(word))) {
@@ -281,6 +281,6 @@ void RulesSearch::WriteCutLine(std::string_view before) {
     trace_->WriteLine(cut);
 }
 
-void RulesSearch::ForgetFailedStates() { failed_.Clear(); }
+
 
 }  // namespace morvelin::analysis

@@ -105,7 +105,6 @@ private:
     void WriteTraceLine(const util::Text& line);
     // The cut line after `before` (the indent, or the word alone).
     void WriteCutLine(std::string_view before);
-    void ForgetFailedStates();
 
     const RootLookup& lookup_;
     const dict::AffixTable& affixes_;

@@ -38,18 +38,20 @@ void AffixIndex::Add(Edge& edge, int position, std::string_view affix, bool from
     if (affix.size() > kKeyed) edge.Longer.Add(position);
 }
 
+// The sets of the edge's first three bytes (or of the word's length when
+// shorter) intersected; the affixes longer than that compared whole.
 AffixSet AffixIndex::Keyed(const Edge& edge, std::string_view word, bool fromEnd) const {
-    const std::size_t keyed = std::min(word.size(), kKeyed);
-    AffixSet found = edge.AtDepth[0][ByteAt(word, 0, fromEnd)];
-    for (std::size_t depth = 1; depth < keyed; ++depth) found = found & edge.AtDepth[depth][ByteAt(word, depth, fromEnd)];
-    if (word.size() < kKeyed) return found & edge.UpTo[word.size()];
-    // The affixes longer than the keyed bytes are compared past them.
-    AffixSet longer = found & edge.Longer;
-    while (!longer.Empty()) {
+    const std::size_t size = word.size();
+    const auto at = [&](std::size_t depth) {
+        return static_cast<unsigned char>(fromEnd ? word[size - 1 - depth] : word[depth]);
+    };
+    AffixSet found = edge.AtDepth[0][at(0)] & (size >= 2 ? edge.AtDepth[1][at(1)] : edge.UpTo[1]) &
+                     (size >= kKeyed ? edge.AtDepth[2][at(2)] : edge.UpTo[size]);
+    if (size < kKeyed) return found;
+    for (AffixSet longer = found & edge.Longer; !longer.Empty();) {
         const int position = longer.TakeFirst();
         const std::string_view affix = table_.At(position).Affix.View();
-        const bool fits = fromEnd ? word.ends_with(affix) : word.starts_with(affix);
-        if (!fits) found.Remove(position);
+        if (!(fromEnd ? word.ends_with(affix) : word.starts_with(affix))) found.Remove(position);
     }
     return found;
 }

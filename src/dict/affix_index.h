@@ -73,7 +73,7 @@ public:
 
 private:
     // The letters looked up at each edge; a longer affix is compared past them.
-    static constexpr std::size_t kKeyed = 3;
+    static constexpr std::size_t kKeyed = 3;  // Keyed reads the bytes at depths 0, 1 and 2
     // By depth d (the d-th byte from the edge) and byte: the affixes that
     // have that byte there, and those shorter than d + 1 bytes.
     using ByByte = std::array<AffixSet, 256>;

@@ -17,14 +17,16 @@ namespace {
 TEST(FailedStates, AStateIsItsStemsTextAndItsConditions) {
     FailedStates failed;
     const std::string word = "malsanulejo-malsan";
+    failed.Clear(word);
     failed.Add(std::string_view(word).substr(0, 6), 7);  // "malsan" at the start
     EXPECT_TRUE(failed.Contains(std::string_view(word).substr(12, 6), 7));  // the same text further on
     EXPECT_FALSE(failed.Contains(std::string_view(word).substr(12, 6), 8));
     EXPECT_FALSE(failed.Contains(std::string_view(word).substr(0, 5), 7));
     EXPECT_FALSE(failed.Contains("", 7));
+    EXPECT_TRUE(failed.Contains(std::string("malsan"), 7));  // a text that is no part of the word
     failed.Add(std::string_view(word).substr(12, 6), 7);  // held already
     EXPECT_EQ(failed.Size(), 1u);
-    failed.Clear();
+    failed.Clear(word);
     EXPECT_FALSE(failed.Contains(std::string_view(word).substr(0, 6), 7));
     EXPECT_EQ(failed.Size(), 0u);
 }
@@ -41,6 +43,7 @@ TEST(FailedStates, HoldsEveryStateThroughItsGrowthAndAfterItIsMadeSmall) {
             word += static_cast<char>('a' + (seed >> 16) % 26);
         }
         const std::string_view text(word);
+        failed.Clear(text);
         for (std::size_t begin = 0; begin < text.size(); begin += 2)
             for (std::size_t length = 1; begin + length <= text.size(); length += 3)
                 failed.Add(text.substr(begin, length), length % 2);
@@ -49,7 +52,7 @@ TEST(FailedStates, HoldsEveryStateThroughItsGrowthAndAfterItIsMadeSmall) {
                 ASSERT_EQ(failed.Contains(text.substr(begin, length), length % 2), (length - 1) % 3 == 0)
                     << begin << " " << length;
         EXPECT_GT(failed.Size(), 4000u);
-        failed.Clear();
+        failed.Clear(text);
         EXPECT_FALSE(failed.Contains(text.substr(0, 1), 1));
     }
 }
