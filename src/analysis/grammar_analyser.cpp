@@ -373,7 +373,7 @@ Reading GrammarAnalyser::ReadingOf(std::string_view word, const GrammarReading& 
             morpheme.Kind = PartKind::Root;
             morpheme.Share = rootsSeen == 1 ? StemShare::First : StemShare::Second;
             if (const dict::RootEntry* entry = lookup_.FindRoot(text, part.Usage)) morpheme.Gloss = entry->Translation;
-        } else if (part.Kind == MorphemeKind::Link) {
+        } else if (part.Kind == MorphemeKind::Link || part.Kind == MorphemeKind::InfinitiveLink) {
             morpheme.Kind = PartKind::Link;
             morpheme.Share = StemShare::First;
         } else if (IsPrefix(part.Kind)) {

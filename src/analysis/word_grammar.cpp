@@ -73,6 +73,10 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
+    // A verb joins pov and vol through the i of its infinitive: pag-i~pov-a
+    // "able to pay", placx-i~vol-a "wishing to please".
+    ShapeStep{P::Stem, K::InfinitiveLink, N::None, P::InfinitiveLinked},
+    ShapeStep{P::InfinitiveLinked, K::Root, N::AbilityOrWill, P::Compound},
     // The second root of a compound may carry prefixes of its own, those of
     // the small list that join a verb inside a compound, and sen that makes
     // an adjective of a noun there: mem-kontraux-dir-a, sxton-mal-san-o,
@@ -299,9 +303,9 @@ struct KindByText {
 };
 
 // The suffixes that the grammar knows by their text.
-constexpr std::array<KindByText, 24> kSuffixKinds = {{
+constexpr std::array<KindByText, 25> kSuffixKinds = {{
     {"o", K::NominalEnding}, {"a", K::NominalEnding}, {"e", K::AdverbEnding},
-    {"i", K::VerbEnding},    {"i", K::CountrySuffix}, {"as", K::VerbEnding},
+    {"i", K::VerbEnding},    {"i", K::CountrySuffix}, {"i", K::InfinitiveLink}, {"as", K::VerbEnding},
     {"is", K::VerbEnding},   {"os", K::VerbEnding},   {"us", K::VerbEnding},
     {"u", K::VerbEnding},    {"'", K::Elision},       {"j", K::Plural},
     {"n", K::Accusative},    {"ant", K::Participle},  {"int", K::Participle},
@@ -449,6 +453,7 @@ bool RootMeetsNeed(RootNeed need, std::string_view root, bool alone, bool withAf
         case RootNeed::Kinship: return withAffixes && IsKinship(root);
         case RootNeed::Quantity: return withAffixes && IsQuantity(root);
         case RootNeed::Indefinite: return withAffixes && IsIndefiniteNumeral(root);
+        case RootNeed::AbilityOrWill: return withAffixes && (root == "pov" || root == "vol");
         case RootNeed::None: break;
     }
     return false;

@@ -52,6 +52,7 @@ enum class MorphemeKind : std::uint8_t {
     Plural,         // j
     Accusative,     // n
     DirectionEnding,  // en: the adverb's e and the n of direction as one morpheme (hejm-en, supr-en~ir-i)
+    InfinitiveLink,   // i of the infinitive joining a verb to pov or vol (pag-i~pov-a "able to pay")
 };
 
 // The points between morphemes that a reading passes.
@@ -87,11 +88,12 @@ enum class WordPoint : std::uint8_t {
     BareStem,                  // the word is prefixes and a root without an ending: el-sxut (of el-sxut-ligil-o)
     PronounStem,               // after a personal pronoun that takes affixes: mi- of mi-a, li- of li-a-part-e
     NumeralPair,               // after two numerals joined, a compound's first member: du-dek- of du-dek~jar-a
+    InfinitiveLinked,          // after a verb and the i of its infinitive, before pov or vol: pag-i- of pag-i~pov-a
     // A new point goes above this line: the count below is taken from the last one.
 };
 // The points there are, which size the tables kept per point. The shape
 // table is checked against it at compile time (word_grammar.cpp).
-inline constexpr int WordPointCount = static_cast<int>(WordPoint::NumeralPair) + 1;
+inline constexpr int WordPointCount = static_cast<int>(WordPoint::InfinitiveLinked) + 1;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {
@@ -110,6 +112,7 @@ enum class RootNeed : std::uint8_t {
     Kinship,                 // usable with affixes and listed as a kinship root (after bo)
     Quantity,                // usable with affixes and listed as a numeral or a word of quantity
     Indefinite,              // usable with affixes and an indefinite number that joins a numeral (kelk: dek-kelk)
+    AbilityOrWill,           // usable with affixes and pov or vol, which an infinitive joins (pag-i~pov-a)
 };
 
 struct ShapeStep {

@@ -36,7 +36,8 @@ const std::vector<RootRow> kRoots = {
     {"mem", "self", Both},              {"mi", "I", Both},                      
     {"nord", "north", RootWithAffixes},
     {"ol", "than", RootAlone},          {"ord", "order", RootWithAffixes},      {"patr", "father", RootWithAffixes},
-    {"patri", "fatherland", RootWithAffixes}, {"pli", "more", Both},           {"real", "real", RootWithAffixes},
+    {"patri", "fatherland", RootWithAffixes}, {"pli", "more", Both},           {"pov", "can", RootWithAffixes},
+    {"real", "real", RootWithAffixes},
     {"reg", "rule", RootWithAffixes},   {"rel", "rail", RootWithAffixes},       {"si", "oneself", Both},
     {"star", "stand", RootWithAffixes}, {"supr", "top", RootWithAffixes},       {"sxip", "ship", RootWithAffixes},      {"tar", "tare", RootWithAffixes},
     {"temp", "time", RootWithAffixes},  {"ten", "hold", RootWithAffixes},
@@ -170,6 +171,8 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // ... and the second with prefixes of its own, of the short list.
         {"memmalbona", "[self~mal-good]-a", ""},
         {"memsenkata", "[self~sen-cat]-a", ""},
+        // A verb joins pov through the i of its infinitive.
+        {"legipova", "[read~can]-a", ""},
         // A root of place with the direction as the first member.
         {"supreniri", "[top-en~go]-i", ""},
         // Regular endings, j and n.
@@ -248,6 +251,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"antauxetsxipo", ""},           // a grammatical word as a member takes ig only
         {"kateksbona", ""},              // eks is no prefix of a second member
         {"katenirio", ""},               // the direction only after a root of place
+        {"legikato", ""},                // the infinitive joins pov and vol only
         {"mikato", "[I~cat]-o"},         // a personal pronoun is no bare compound member
     };
     for (const Case& c : cases) {
@@ -490,6 +494,7 @@ TEST(WordGrammar, SortsAffixesIntoKinds) {
     using K = MorphemeKind;
     EXPECT_EQ(kinds, (std::vector<std::pair<std::string, MorphemeKind>>{{"o", K::NominalEnding},
                                                                         {"i", K::VerbEnding},
+                                                                        {"i", K::InfinitiveLink},
                                                                         {"i", K::CountrySuffix},
                                                                         {"ant", K::Participle},
                                                                         {"ant", K::MemberSuffix},
