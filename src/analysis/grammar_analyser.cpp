@@ -226,8 +226,10 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
 
 // Keeps the step when it is the best way yet to its cell; with a trace,
 // every step that completes a reading of the whole word is written.
-void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint point, int length, MorphemeKind kind,
-                             std::uint8_t usage, std::int32_t affixCost, const ShapeStep& step) {
+// Inlined where it is called, the steps being the search's innermost work.
+[[gnu::always_inline]] inline void GrammarAnalyser::StepTo(std::string_view word, int position, WordPoint point,
+                                                           int length, MorphemeKind kind, std::uint8_t usage,
+                                                           std::int32_t affixCost, const ShapeStep& step) {
     const WordPoint to = step.To;
     ReadingCost cost = At(position, point).Cost;
     cost.Morphemes = static_cast<std::int16_t>(cost.Morphemes + 1 + step.ExtraMorphemes);

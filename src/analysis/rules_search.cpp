@@ -134,7 +134,8 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
     const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
     const std::int16_t deeperSuffixLimit = suffix ? entry.Level : suffixLimit;
     if (!tracing_ &&
-        failed_.Contains(*rest, ConditionsOf(deeperPrefixLimit, deeperSuffixLimit, noSuffixYet && !suffix, false, exactOnly)))
+        failed_.Contains(*rest,
+                         ConditionsOf(deeperPrefixLimit, deeperSuffixLimit, noSuffixYet && !suffix, false, exactOnly)))
         return {};
     return *rest;
 }
