@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <string>
 
 #include "dict/root_dictionary.h"
@@ -16,6 +15,12 @@
 namespace morvelin::analysis {
 
 namespace {
+
+std::vector<std::string_view> TextsOf(const std::vector<GrammarAffix>& affixes) {
+    std::vector<std::string_view> texts;
+    for (const GrammarAffix& affix : affixes) texts.push_back(affix.Text.View());
+    return texts;
+}
 
 bool IsPrefix(MorphemeKind kind) { return IsPrefixKind(kind); }
 
@@ -35,7 +40,7 @@ bool IsEnding(MorphemeKind kind) {
 }  // namespace
 
 GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& grammar, TraceSink* trace)
-    : lookup_(lookup), grammar_(grammar), trace_(trace) {
+    : lookup_(lookup), grammar_(grammar), trace_(trace), affixTrie_(TextsOf(grammar.Affixes)) {
     // The steps from each point by the kind of morpheme they take, each list
     // in the order of the point's steps.
     std::size_t kinds = 0;
@@ -49,17 +54,8 @@ GrammarAnalyser::GrammarAnalyser(const RootLookup& lookup, const WordGrammar& gr
             kindsFrom_[point] |= kind < 64 ? KindSet{1} << kind : 0;
         }
     }
-    for (std::size_t index = 0; index < grammar_.Affixes.size(); ++index) {
-        const std::string_view text = grammar_.Affixes[index].Text.View();
-        AffixKey key;
-        const std::size_t keyed = std::min<std::size_t>(text.size(), 8);
-        std::memcpy(&key.Bits, text.data(), keyed);
-        std::memset(&key.Mask, 0xFF, keyed);
-        key.Index = static_cast<std::uint16_t>(index);
-        key.Length = static_cast<std::uint16_t>(text.size());
-        key.Kind = grammar_.Affixes[index].Kind;
-        affixesByLetter_[static_cast<unsigned char>(text[0])].push_back(key);
-    }
+    for (const GrammarAffix& affix : grammar_.Affixes)
+        affixFacts_.push_back({affix.Cost, static_cast<std::uint16_t>(affix.Text.Size()), affix.Kind});
     affixesHere_.reserve(grammar_.Affixes.size());
     // The root steps from each point in their order, with what each asks.
     for (std::size_t point = 0; point < rootSteps_.size(); ++point) {
@@ -161,12 +157,11 @@ void GrammarAnalyser::Search(std::string_view word) {
     At(0, WordPoint::Start) = Cell{};
     reached_[0] = 1u << static_cast<unsigned>(WordPoint::Start);
     rootsPosition_ = -1;
-    std::copy(word.begin(), word.end(), letters_.begin());
     for (int position = 0; position < end; ++position) {
         // Every step takes at least one letter: the points reached here are final.
         const PointSet reached = reached_[static_cast<std::size_t>(position)];
         if (reached == 0) continue;
-        FindAffixesAt(end, position);
+        FindAffixesAt(word, position);
         for (PointSet points = reached; points != 0; points &= points - 1) {
             const auto point = static_cast<WordPoint>(std::countr_zero(points));
             StepAffixes(word, position, point);
@@ -181,7 +176,8 @@ void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint
         for (const ShapeStep* step : StepsOf(point, MorphemeKind::Link))
             StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, *step);
     const KindSet kinds = kindsFrom_[static_cast<std::size_t>(point)];
-    for (const AffixHere& affix : affixesHere_) {
+    for (const std::uint16_t number : affixesHere_) {
+        const AffixHere& affix = affixFacts_[number];
         const auto kind = static_cast<unsigned>(affix.Kind);
         if (kind < 64 && ((kinds >> kind) & 1u) == 0) continue;  // no step from the point takes it
         for (const ShapeStep* step : StepsOf(point, affix.Kind))
@@ -282,21 +278,10 @@ void GrammarAnalyser::NoteReadingEnded(std::string_view word, int position, Word
     }
 }
 
-// The affixes that begin with the position's letter, in the grammar's order,
-// and of them those that the rest of the word begins with: the rest's first
-// 8 bytes compared with each affix's under its mask.
-void GrammarAnalyser::FindAffixesAt(int end, int position) {
+// The affixes that begin at the position, in the grammar's order.
+void GrammarAnalyser::FindAffixesAt(std::string_view word, int position) {
     affixesHere_.clear();
-    const auto rest = static_cast<std::size_t>(end - position);
-    const char* const at = letters_.data() + position;
-    std::uint64_t first8 = 0;
-    std::memcpy(&first8, at, 8);
-    for (const AffixKey& key : affixesByLetter_[static_cast<unsigned char>(*at)]) {
-        if (key.Length > rest || (first8 & key.Mask) != key.Bits) continue;
-        const GrammarAffix& affix = grammar_.Affixes[key.Index];
-        if (key.Length > 8 && !std::string_view(at, rest).starts_with(affix.Text.View())) continue;
-        affixesHere_.push_back({affix.Cost, key.Length, affix.Kind});
-    }
+    affixTrie_.AppendBeginning(word.substr(static_cast<std::size_t>(position)), affixesHere_);
 }
 
 // The needs that the root steps ask, each asked of the root once: its
@@ -327,12 +312,8 @@ void GrammarAnalyser::FindRootsAt(std::string_view word, int position) {
 }
 
 std::string_view GrammarAnalyser::AffixDescription(std::string_view text, MorphemeKind kind, bool wordFinal) const {
-    if (text.empty()) return {};
-    for (const AffixKey& key : affixesByLetter_[static_cast<unsigned char>(text[0])]) {
-        if (key.Kind != kind || key.Length != text.size()) continue;
-        const GrammarAffix& affix = grammar_.Affixes[key.Index];
-        if (affix.Text == text) return affix.Description(wordFinal);
-    }
+    for (const std::uint16_t number : affixTrie_.Equal(text))
+        if (grammar_.Affixes[number].Kind == kind) return grammar_.Affixes[number].Description(wordFinal);
     return {};
 }
 

@@ -22,6 +22,7 @@
 #include <span>
 #include <vector>
 
+#include "analysis/affix_trie.h"
 #include "analysis/analyser.h"
 #include "analysis/reading.h"
 #include "analysis/root_lookup.h"
@@ -95,12 +96,12 @@ private:
     void NoteReadingEnded(std::string_view word, int position, WordPoint point, const GrammarPart& last,
                           const ReadingCost& cost);
     void FindRootsAt(std::string_view word, int position);
-    void FindAffixesAt(int end, int position);
+    void FindAffixesAt(std::string_view word, int position);
     int MarkedBareJoin(std::string_view word, int position) const;
     struct Needs;
     void KnowNeeds(Needs& needs, std::string_view root, bool alone, bool withAffixes) const;
     // The description of the grammar's affix of that text and kind
-    // (WordGrammar::DescriptionOf), found among those of its first letter.
+    // (WordGrammar::DescriptionOf), found among those of that text.
     std::string_view AffixDescription(std::string_view text, MorphemeKind kind, bool wordFinal) const;
     GrammarReading ReadingTo(int position, WordPoint point) const;
     GrammarReading BestReadingSearched(int end) const;
@@ -153,27 +154,16 @@ private:
     std::vector<Needs> needsOfText_;  // by the number of a root text, when the lookup numbers them
     std::array<bool, 256> linkingVowel_{};
     int rootsPosition_ = -1;
-    // An affix of the grammar as the word's letters are compared with it:
-    // its first 8 bytes as a number with the mask of those it has (a longer
-    // affix is compared past them), its length and its index.
-    struct AffixKey {
-        std::uint64_t Bits = 0;
-        std::uint64_t Mask = 0;
-        std::uint16_t Index = 0;
-        std::uint16_t Length = 0;
-        MorphemeKind Kind = MorphemeKind::Prefix;
-    };
-    // The grammar's affixes by their first byte, in its order, and those
-    // that begin at the position searched.
-    std::array<std::vector<AffixKey>, 256> affixesByLetter_{};
+    // The grammar's affixes by their texts, and the numbers (places in the
+    // grammar's list) of those that begin at the position searched.
+    AffixTrie affixTrie_;
+    std::vector<std::uint16_t> affixesHere_;
     struct AffixHere {
         std::int32_t Cost;
         std::uint16_t Length;
         MorphemeKind Kind;
     };
-    std::vector<AffixHere> affixesHere_;
-    // The word searched, with room for reading 8 bytes at any of its positions.
-    std::array<char, util::Text::Capacity + 8> letters_{};
+    std::vector<AffixHere> affixFacts_;  // by number: what a step needs of the affix
     // The kinds of morpheme that some step from each point takes, a bit for
     // each of the first 64 (a later kind is always tried).
     using KindSet = std::uint64_t;
