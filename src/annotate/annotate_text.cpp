@@ -119,10 +119,12 @@ bool AnnotatePiece(RunContext& run, ShownWords& recent, View& view, std::int64_t
                    bool wordGoesOn, bool& sentenceStart) {
     const bool utf8 = util::IsUtf8Text(piece);
     bool endsWithWord = false;
+    unsigned tokens = 0;
     while (!piece.empty()) {
         std::string_view separators;
         std::string_view word;
-        platform::StopIfSignalled();  // Ctrl-C ends a long line between two words
+        // Ctrl-C ends a long line between two words, asked every 16 words.
+        if (++tokens % 16 == 0) platform::StopIfSignalled();
         SplitNextToken(piece, separators, word, utf8);
         if (!separators.empty()) view.Separators(line, separators, PieceWidth(separators, utf8));
         if (EndsSentence(separators)) sentenceStart = true;

@@ -121,7 +121,8 @@ std::size_t PieceEnd(std::string_view text);
 
 // The width of a piece of a line: characters of a UTF-8 line, else bytes.
 inline std::int64_t PieceWidth(std::string_view piece, bool utf8) {
-    return static_cast<std::int64_t>(utf8 ? util::CountCharacters(piece) : piece.size());
+    // A piece of one byte (a blank, mostly) is one character in either line.
+    return static_cast<std::int64_t>(utf8 && piece.size() > 1 ? util::CountCharacters(piece) : piece.size());
 }
 
 }  // namespace morvelin::annotate
