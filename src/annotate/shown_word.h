@@ -39,13 +39,18 @@ struct ShownWord {
     mutable std::string ViewRecord;
 };
 
-// The shown words of the recent past: at most 8192, in the memory of their
-// share of the word caches' budget (some 350 bytes each).
+// The shown words of the recent past: at most 8192, in the memory of the
+// whole word caches' budget (some 400 bytes each; a view's record, as JSON
+// writes with its other readings, may take as much again). A run keeps no
+// other cache of words (the analysis keeps readings only in the harnesses),
+// so the share of the readings is theirs too: a text that cycles through a
+// few thousand words keeps them all, rather than emptying the store on
+// every round and making each word anew.
 class ShownWords {
 public:
     static constexpr std::size_t WordCapacity = 8192;
     static constexpr std::size_t ByteCapacity =
-        util::kShownWordBudget - util::BoundedMap<ShownWord>::SlotBytes(WordCapacity);
+        util::kWordCacheBudget - util::BoundedMap<ShownWord>::SlotBytes(WordCapacity);
 
     ShownWords() : map_(WordCapacity, ByteCapacity) {}
 
