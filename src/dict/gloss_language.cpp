@@ -39,9 +39,14 @@ bool HoldsCyrillic(std::string_view text) {
 }  // namespace
 
 bool HasCyrillicGlosses(const RootDictionary& dictionary) {
+    // The count stops once the entries left cannot change the answer: the
+    // more frequent kind of gloss is decided halfway through the table.
     int cyrillic = 0;
     int other = 0;
-    for (int position = 1; position <= dictionary.RootCount(); ++position) {
+    const int count = dictionary.RootCount();
+    for (int position = 1; position <= count; ++position) {
+        const int left = count - position + 1;
+        if (cyrillic > other + left || other >= cyrillic + left) break;
         const std::string_view translation = dictionary.At(position).Translation.View();
         if (translation.empty()) continue;
         if (HoldsCyrillic(translation)) ++cyrillic;

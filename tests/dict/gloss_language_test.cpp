@@ -38,6 +38,12 @@ TEST(GlossLanguageTest, TellsCyrillicTranslationsInEitherEncoding) {
         {{"\xc3\xa9\xe0"}, true},                           // not UTF-8: E0 is a CP866 letter
         {{"\xe0\xa7\xa0"}, false},                          // CP866 bytes that are valid UTF-8 (U+09E0)
         {{"", "собака"}, true},                             // an empty translation does not count
+        // The count may end early, yet every gloss that could turn it counts.
+        {{"собака", "dog"}, false},                         // a tie is not a majority
+        {{"dog", "cat", "собака", "кот", "мышь"}, true},    // decided by the last one
+        {{"собака", "кот", "dog"}, true},
+        {{"dog", "собака", "", "", "кот"}, true},
+        {{"собака", "dog", "cat", "", ""}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(CyrillicOf(c.translations), c.cyrillic) << c.translations.front();
 }
