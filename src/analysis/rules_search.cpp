@@ -158,9 +158,12 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
     return every;
 }
 
+// The second pass runs only once the first has failed, and meets only stems
+// that the first looked up with the same usage: the stem is no root with a
+// translation, so with compounds only the split remains to be tried.
 bool RulesSearch::LookupStem(std::string_view stem, std::uint8_t usage, bool exactOnly) {
-    if (exactOnly) found_ = RootMatch{lookup_.FindRoot(stem, usage)};
-    else found_ = lookup_.LookupRootOrCompound(stem, usage);
+    if (exactOnly || lookup_.NoCompounds()) found_ = RootMatch{lookup_.FindRoot(stem, usage)};
+    else found_ = lookup_.SplitCompound(stem, usage);
     stem_ = stem;
     return found_.Found();
 }
