@@ -38,7 +38,8 @@ std::uint64_t RootIndex::HashText(std::string_view text) {
     if (text.size() <= 16) {
         std::uint64_t low = 0;
         std::uint64_t high = 0;
-        std::memcpy(&low, text.data(), std::min<std::size_t>(text.size(), 8));
+        // An empty view may hold no pointer, which memcpy must not be given.
+        if (!text.empty()) std::memcpy(&low, text.data(), std::min<std::size_t>(text.size(), 8));
         if (text.size() > 8) std::memcpy(&high, text.data() + 8, text.size() - 8);
         hash = (low * 0x9E3779B97F4A7C15u) ^ ((high + text.size()) * 0xC2B2AE3D27D4EB4Fu);
     } else {
