@@ -40,7 +40,9 @@ void AffixIndex::Add(Edge& edge, int position, std::string_view affix, bool from
 
 // The sets of the edge's first three bytes (or of the word's length when
 // shorter) intersected; the affixes longer than that compared whole.
-AffixSet AffixIndex::Keyed(const Edge& edge, std::string_view word, bool fromEnd) const {
+// Inlined into Matching for each edge, where the edge is known.
+[[gnu::always_inline]] inline AffixSet AffixIndex::Keyed(const Edge& edge, std::string_view word,
+                                                         bool fromEnd) const {
     const std::size_t size = word.size();
     const auto at = [&](std::size_t depth) {
         return static_cast<unsigned char>(fromEnd ? word[size - 1 - depth] : word[depth]);
