@@ -34,18 +34,37 @@ RootIndex::RootIndex(const RootDictionary& dictionary, bool build) : dictionary_
 
 // Texts of up to 16 bytes (nearly every lookup) are read as two words.
 std::uint64_t RootIndex::HashText(std::string_view text) {
-    std::uint64_t hash = 0;
-    if (text.size() <= 16) {
-        std::uint64_t low = 0;
-        std::uint64_t high = 0;
-        // An empty view may hold no pointer, which memcpy must not be given.
-        if (!text.empty()) std::memcpy(&low, text.data(), std::min<std::size_t>(text.size(), 8));
-        if (text.size() > 8) std::memcpy(&high, text.data() + 8, text.size() - 8);
-        hash = (low * 0x9E3779B97F4A7C15u) ^ ((high + text.size()) * 0xC2B2AE3D27D4EB4Fu);
-    } else {
-        hash = 0xCBF29CE484222325u;  // FNV-1a
-        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+    // Fixed loads only (no copy of a length known at run time): two that
+    // overlap when the text is shorter than their sum, which still cover all
+    // of its bytes; the length is mixed in. An empty text reads nothing.
+    const auto load8 = [](const char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        return word;
+    };
+    const auto load4 = [](const char* at) {
+        std::uint32_t word;
+        std::memcpy(&word, at, 4);
+        return std::uint64_t{word};
+    };
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    if (size >= 8 && size <= 16) {
+        low = load8(data);
+        high = load8(data + size - 8);
+    } else if (size >= 4 && size < 8) {
+        low = load4(data);
+        high = load4(data + size - 4);
+    } else if (size > 0 && size < 4) {
+        low = static_cast<unsigned char>(data[0]) | (std::uint64_t{static_cast<unsigned char>(data[size / 2])} << 8) |
+              (std::uint64_t{static_cast<unsigned char>(data[size - 1])} << 16);
+    } else if (size > 16) {
+        low = 0xCBF29CE484222325u;  // FNV-1a
+        for (const char c : text) low = (low ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
     }
+    const std::uint64_t hash = (low * 0x9E3779B97F4A7C15u) ^ ((high + size) * 0xC2B2AE3D27D4EB4Fu);
     return hash ^ (hash >> 31);
 }
 
