@@ -368,8 +368,8 @@ void TextFile::WriteLine(std::string_view text) {
     StopIfSignalled();
     if (!text.empty()) std::memcpy(buffer_.get() + pos_, text.data(), text.size());
     pos_ += text.size();
-    std::memcpy(buffer_.get() + pos_, end.data(), end.size());
-    pos_ += end.size();
+    if (lineEnd_ == LineEnd::CrLf) buffer_[pos_++] = CarriageReturn;
+    buffer_[pos_++] = LineFeed;
 }
 
 void TextFile::FlushBuffer() {
