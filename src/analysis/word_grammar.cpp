@@ -132,14 +132,15 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Linked, K::Root, N::Quantity, P::QuantityStem},
     ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Derived},
     // The i of a country's name follows the people's root and takes the
-    // ending of a noun, an adjective or an adverb, or a suffix that makes a
-    // noun: Franc-i-o, Angl-i-a, Kanad-i-an-o.
+    // ending of a noun, an adjective or an adverb, or a suffix of a person
+    // who lives there or holds to it (an ism ist ul): Franc-i-o, Angl-i-a,
+    // Kanad-i-an-o, ortodoks-i-ul-o; not lev-i-er-o or franc-i-in-o.
     ShapeStep{P::Stem, K::CountrySuffix, N::None, P::Country},
     ShapeStep{P::Compound, K::CountrySuffix, N::None, P::Country},
     ShapeStep{P::Country, K::NominalEnding, N::None, P::Nominal},
     ShapeStep{P::Country, K::AdverbEnding, N::None, P::Adverbial},
     ShapeStep{P::Country, K::Elision, N::None, P::Closed},
-    ShapeStep{P::Country, K::NounSuffix, N::None, P::Noun},       // a noun, it takes noun-making suffixes
+    ShapeStep{P::Country, K::PeopleSuffix, N::None, P::Noun},
     // Derivational suffixes, with at most one participle among them; right
     // after the participle only a suffix that takes an adjective or a person
     // (konat-ec-o, amat-in-o, kre-it-ajx-o), not lern-at-ing-i.
@@ -355,6 +356,8 @@ void AddSuffix(std::vector<GrammarAffix>& affixes, const dict::AffixEntry& entry
     const bool adjectival = std::find(kAdjectivalSuffixes.begin(), kAdjectivalSuffixes.end(), entry.Affix.View()) !=
                             kAdjectivalSuffixes.end();
     if (inner && adjectival) AddAffix(affixes, entry, K::AdjectivalSuffix);
+    if (inner && (entry.Affix == "an" || entry.Affix == "ism" || entry.Affix == "ist" || entry.Affix == "ul"))
+        AddAffix(affixes, entry, K::PeopleSuffix);
     if (entry.Mark == dict::AffixOuter || entry.Mark == dict::AffixAny) AddAffix(affixes, entry, K::FinalSuffix);
 }
 

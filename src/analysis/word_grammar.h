@@ -53,6 +53,7 @@ enum class MorphemeKind : std::uint8_t {
     Accusative,     // n
     DirectionEnding,  // en: the adverb's e and the n of direction as one morpheme (hejm-en, supr-en~ir-i)
     InfinitiveLink,   // i of the infinitive joining a verb to pov or vol (pag-i~pov-a "able to pay")
+    PeopleSuffix,     // an ism ist ul: what may follow the i of a country (Kanad-i-an-o, ortodoks-i-ul-o)
 };
 
 // The points between morphemes that a reading passes.

@@ -244,6 +244,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"katatecas", "[cat]-at-ec-as"},  // a participle made a noun takes no verb ending
         {"francii", "[French]-i-i"},     // a country's name as a verb
         {"francieto", "[French]-i-et-o"},  // ... or with a further suffix
+        {"franciero", "[French]-i-er-o"},  // ... but one of the person who lives there
         {"katari", "[cat]-ar-i"},         // a noun-making suffix takes no verb ending
         {"malmi", "mal-[I]"},             // a grammatical word takes no prefix bare...
         {"formi", "for-[I]"},
@@ -501,6 +502,7 @@ TEST(WordGrammar, SortsAffixesIntoKinds) {
                                                                         {"ist", K::MemberSuffix},
                                                                         {"ist", K::NounSuffix},
                                                                         {"ist", K::AdjectivalSuffix},
+                                                                        {"ist", K::PeopleSuffix},
                                                                         {"ajn", K::Suffix},
                                                                         {"ajn", K::FinalSuffix},
                                                                         {"mal", K::Prefix},
