@@ -65,20 +65,23 @@ int RootLookup::FindRootsFrom(std::string_view text, RootsByLength& found) const
         }
         return longest;
     }
+    // Each length is one lookup, counted once the walk ends.
     dict::RootIndex::Node node = dict::RootIndex::kStart;
-    for (int length = 1; length <= longest; ++length) {
-        ++lookups_;
+    int length = 1;
+    for (; length <= longest; ++length) {
         RootsFound& here = found[static_cast<std::size_t>(length)];
         node = Walk(node, length, static_cast<unsigned char>(text[static_cast<std::size_t>(length - 1)]));
         if (node == dict::RootIndex::kNoNode) {
             here = {};
-            return length;
+            break;
         }
         const dict::RootIndex::NodeFacts& facts = index_.Facts(node);
         here = {facts.Usage, facts.Longer, facts.Root};
-        if (!facts.Longer) return length;
+        if (!facts.Longer) break;
     }
-    return longest;
+    const int answered = std::min(length, longest);
+    lookups_ += static_cast<std::uint64_t>(answered);
+    return answered;
 }
 
 // The roots that begin the word, shortest first, each with the first entry
