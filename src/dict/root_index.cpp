@@ -32,11 +32,11 @@ RootIndex::RootIndex(const RootDictionary& dictionary, bool build) : dictionary_
     if (build) Build();
 }
 
-// Texts of up to 16 bytes (nearly every lookup) are read as two words.
-std::uint64_t RootIndex::HashText(std::string_view text) {
-    // Fixed loads only (no copy of a length known at run time): two that
-    // overlap when the text is shorter than their sum, which still cover all
-    // of its bytes; the length is mixed in. An empty text reads nothing.
+// Texts of up to 16 bytes (nearly every lookup) are read as two words, by
+// fixed loads only (no copy of a length known at run time): two that overlap
+// when the text is shorter than their sum, which still cover all of its
+// bytes. An empty text reads nothing.
+RootIndex::TextKey RootIndex::KeyOf(std::string_view text) {
     const auto load8 = [](const char* at) {
         std::uint64_t word;
         std::memcpy(&word, at, 8);
@@ -49,22 +49,27 @@ std::uint64_t RootIndex::HashText(std::string_view text) {
     };
     const char* const data = text.data();
     const std::size_t size = text.size();
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    if (size >= 8 && size <= 16) {
-        low = load8(data);
-        high = load8(data + size - 8);
+    TextKey key;
+    key.Size = size;
+    if (size >= 8 && size <= kKeyedBytes) {
+        key.Low = load8(data);
+        key.High = load8(data + size - 8);
     } else if (size >= 4 && size < 8) {
-        low = load4(data);
-        high = load4(data + size - 4);
+        key.Low = load4(data);
+        key.High = load4(data + size - 4);
     } else if (size > 0 && size < 4) {
-        low = static_cast<unsigned char>(data[0]) | (std::uint64_t{static_cast<unsigned char>(data[size / 2])} << 8) |
-              (std::uint64_t{static_cast<unsigned char>(data[size - 1])} << 16);
-    } else if (size > 16) {
-        low = 0xCBF29CE484222325u;  // FNV-1a
-        for (const char c : text) low = (low ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+        key.Low = static_cast<unsigned char>(data[0]) |
+                  (std::uint64_t{static_cast<unsigned char>(data[size / 2])} << 8) |
+                  (std::uint64_t{static_cast<unsigned char>(data[size - 1])} << 16);
+    } else if (size > kKeyedBytes) {
+        key.Low = 0xCBF29CE484222325u;  // FNV-1a
+        for (const char c : text) key.Low = (key.Low ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
     }
-    const std::uint64_t hash = (low * 0x9E3779B97F4A7C15u) ^ ((high + size) * 0xC2B2AE3D27D4EB4Fu);
+    return key;
+}
+
+std::uint64_t RootIndex::HashOf(const TextKey& key) {
+    const std::uint64_t hash = (key.Low * 0x9E3779B97F4A7C15u) ^ ((key.High + key.Size) * 0xC2B2AE3D27D4EB4Fu);
     return hash ^ (hash >> 31);
 }
 
@@ -174,6 +179,7 @@ void RootIndex::IndexSecondLetters() {
 void RootIndex::AddRoots(int first, int last, NodeFacts& node) {
     const RootEntry& head = dictionary_.At(first);
     RootRecord record;
+    record.Key = KeyOf(head.Root.View());
     record.Head = &head;
     for (int position = first; position <= last; ++position)
         node.Usage = static_cast<std::uint8_t>(node.Usage | dictionary_.At(position).Usage);
@@ -201,11 +207,11 @@ void RootIndex::AddRoots(int first, int last, NodeFacts& node) {
     }
     roots_.push_back(record);
     node.Root = static_cast<std::uint32_t>(roots_.size());
-    IndexText(head.Root.View(), static_cast<std::uint32_t>(roots_.size()));
+    IndexText(record.Key, static_cast<std::uint32_t>(roots_.size()));
 }
 
-void RootIndex::IndexText(std::string_view text, std::uint32_t record) {
-    const std::uint64_t hash = HashText(text);
+void RootIndex::IndexText(const TextKey& key, std::uint32_t record) {
+    const std::uint64_t hash = HashOf(key);
     std::size_t slot = static_cast<std::size_t>(hash) & textMask_;
     while (texts_[slot] != 0) slot = (slot + 1) & textMask_;
     texts_[slot] = (hash & kTagMask) | record;
@@ -225,14 +231,16 @@ const RootEntry* RootIndex::FindExact(std::string_view text, std::uint8_t usage)
         return CompareRootEntries(entry, key) == 0 ? &entry : nullptr;
     }
     // The slot's upper half, the hash's, tells most other texts apart
-    // without reading their record.
-    const std::uint64_t hash = HashText(text);
+    // without reading their record; the record's key tells the rest apart
+    // (a text of more than 16 bytes is compared whole).
+    const TextKey key = KeyOf(text);
+    const std::uint64_t hash = HashOf(key);
     for (std::size_t slot = static_cast<std::size_t>(hash) & textMask_;; slot = (slot + 1) & textMask_) {
         const std::uint64_t held = texts_[slot];
         if (held == 0) return nullptr;
         if ((held & kTagMask) != (hash & kTagMask)) continue;
         const RootRecord& found = roots_[(held & ~kTagMask) - 1];
-        if (found.Head->Root == text) return found.Exact[usage - 1];
+        if (found.Key == key && (key.Size <= kKeyedBytes || found.Head->Root == text)) return found.Exact[usage - 1];
     }
 }
 

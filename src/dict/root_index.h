@@ -76,22 +76,36 @@ public:
     const RootEntry* FirstScanned(Node node) const { return roots_[facts_[node].Root - 1].Scanned; }
 
 private:
-    // One text that is a root: what the exact lookup answers for the usages
-    // 1 to 3 and the entry the compound scan meets first.
-    struct RootRecord {
+    // A text as the exact lookup compares it: two words that the bytes of a
+    // text of at most 16 bytes determine, with its length (for a longer text
+    // a hash of it, which is then compared whole).
+    struct TextKey {
+        std::uint64_t Low = 0;
+        std::uint64_t High = 0;
+        std::uint64_t Size = 0;
+        bool operator==(const TextKey&) const = default;
+    };
+    static constexpr std::size_t kKeyedBytes = 16;
+
+    // One text that is a root: its key, what the exact lookup answers for
+    // the usages 1 to 3 and the entry the compound scan meets first; one
+    // cache line, so that a lookup that finds the text reads nothing more.
+    struct alignas(64) RootRecord {
+        TextKey Key;
         std::array<const RootEntry*, 3> Exact{};
         const RootEntry* Head = nullptr;     // the first entry of the text
         const RootEntry* Scanned = nullptr;  // null when the scan passes them all
     };
 
-    static std::uint64_t HashText(std::string_view text);
+    static TextKey KeyOf(std::string_view text);
+    static std::uint64_t HashOf(const TextKey& key);
     static constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000u;
 
     void Build();
     // Makes the root record of the entries first to last, written alike,
     // and notes it and their usages in the facts of their text's node.
     void AddRoots(int first, int last, NodeFacts& node);
-    void IndexText(std::string_view text, std::uint32_t record);
+    void IndexText(const TextKey& key, std::uint32_t record);
     // The table of ChildOfFirst, once the nodes are made.
     void IndexSecondLetters();
 
