@@ -32,7 +32,8 @@ bool IsEnding(MorphemeKind kind) {
         case MorphemeKind::Elision:
         case MorphemeKind::Plural:
         case MorphemeKind::Accusative:
-        case MorphemeKind::DirectionEnding: return true;
+        case MorphemeKind::DirectionEnding:
+        case MorphemeKind::AdjectiveEnding: return true;
         default: return false;
     }
 }
@@ -155,7 +156,7 @@ void GrammarAnalyser::Search(std::string_view word) {
     const int end = static_cast<int>(word.size());
     std::fill_n(reached_.begin(), end + 1, 0);
     At(0, WordPoint::Start) = Cell{};
-    reached_[0] = 1u << static_cast<unsigned>(WordPoint::Start);
+    reached_[0] = PointSet{1} << static_cast<unsigned>(WordPoint::Start);
     rootsPosition_ = -1;
     for (int position = 0; position < end; ++position) {
         // Every step takes at least one letter: the points reached here are final.
@@ -172,9 +173,11 @@ void GrammarAnalyser::Search(std::string_view word) {
 
 void GrammarAnalyser::StepAffixes(std::string_view word, int position, WordPoint point) {
     const std::string_view rest = word.substr(static_cast<std::size_t>(position));
-    if (linkingVowel_[static_cast<unsigned char>(rest.front())])
-        for (const ShapeStep* step : StepsOf(point, MorphemeKind::Link))
-            StepTo(word, position, point, 1, MorphemeKind::Link, 0, 0, *step);
+    if (linkingVowel_[static_cast<unsigned char>(rest.front())]) {
+        // a is an adjective's ending, which makes the compound an adjective.
+        const MorphemeKind link = rest.front() == 'a' ? MorphemeKind::AdjectiveLink : MorphemeKind::Link;
+        for (const ShapeStep* step : StepsOf(point, link)) StepTo(word, position, point, 1, link, 0, 0, *step);
+    }
     const KindSet kinds = kindsFrom_[static_cast<std::size_t>(point)];
     for (const std::uint16_t number : affixesHere_) {
         const AffixHere& affix = affixFacts_[number];
@@ -356,7 +359,8 @@ Reading GrammarAnalyser::ReadingOf(std::string_view word, const GrammarReading& 
             morpheme.Kind = PartKind::Root;
             morpheme.Share = rootsSeen == 1 ? StemShare::First : StemShare::Second;
             if (const dict::RootEntry* entry = lookup_.FindRoot(text, part.Usage)) morpheme.Gloss = entry->Translation;
-        } else if (part.Kind == MorphemeKind::Link || part.Kind == MorphemeKind::InfinitiveLink) {
+        } else if (part.Kind == MorphemeKind::Link || part.Kind == MorphemeKind::InfinitiveLink ||
+                   part.Kind == MorphemeKind::AdjectiveLink) {
             morpheme.Kind = PartKind::Link;
             morpheme.Share = StemShare::First;
         } else if (IsPrefix(part.Kind)) {

@@ -108,8 +108,8 @@ private:
     void TraceReading(char mark, std::string_view word, const GrammarReading& reading);
 
     // The points reached at a position, a bit for each.
-    using PointSet = std::uint32_t;
-    static_assert(WordPointCount <= 32, "a point set holds every point");
+    using PointSet = std::uint64_t;
+    static_assert(WordPointCount <= 64, "a point set holds every point");
     bool Reached(int position, WordPoint point) const {
         return (reached_[static_cast<std::size_t>(position)] & (PointSet{1} << static_cast<unsigned>(point))) != 0;
     }

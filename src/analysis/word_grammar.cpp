@@ -73,6 +73,22 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
+    // Joined by an adjective's a, the compound is an adjective or an adverb
+    // (unu-a~grad-a, long-a~temp-e), which a suffix may make a noun or a
+    // verb (surd-a~mut-ul-o); it takes no o or verb ending of its own
+    // (not delt-a~plan-o). A pronoun's a joins as any linking vowel
+    // (mi-a~kat-o).
+    ShapeStep{P::Stem, K::AdjectiveLink, N::None, P::AdjectiveLinked},
+    ShapeStep{P::PronounStem, K::AdjectiveLink, N::None, P::Linked},
+    ShapeStep{P::Member, K::AdjectiveLink, N::None, P::Linked},
+    ShapeStep{P::AdjectiveLinked, K::Root, N::WithAffixes, P::AdjectiveCompound},
+    ShapeStep{P::AdjectiveCompound, K::Suffix, N::None, P::Derived},
+    ShapeStep{P::AdjectiveCompound, K::Participle, N::None, P::Participle},
+    ShapeStep{P::AdjectiveCompound, K::NounSuffix, N::None, P::Noun},
+    ShapeStep{P::AdjectiveCompound, K::VerbSuffix, N::None, P::Derived},
+    ShapeStep{P::AdjectiveCompound, K::FinalSuffix, N::None, P::Closed},
+    ShapeStep{P::AdjectiveCompound, K::AdjectiveEnding, N::None, P::Nominal},
+    ShapeStep{P::AdjectiveCompound, K::AdverbEnding, N::None, P::Adverbial},
     // A verb joins pov and vol through the i of its infinitive: pag-i~pov-a
     // "able to pay", placx-i~vol-a "wishing to please".
     ShapeStep{P::Stem, K::InfinitiveLink, N::None, P::InfinitiveLinked},
@@ -131,6 +147,12 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Root, N::Quantity, P::QuantityStem},    // dek~kelk-obl-e, du~dek-on-o
     ShapeStep{P::Linked, K::Root, N::Quantity, P::QuantityStem},
     ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Derived},
+    // An ordinal keeps its a before a suffix that makes a noun of it, so
+    // that it is not the numeral's: unu-a-ec-o "primacy", unu-a-ul-o (unu-ec-o
+    // is "unity").
+    ShapeStep{P::QuantityStem, K::AdjectiveEnding, N::None, P::Ordinal},
+    ShapeStep{P::Ordinal, K::Suffix, N::None, P::Derived},
+    ShapeStep{P::Ordinal, K::NounSuffix, N::None, P::Noun},
     // The i of a country's name follows the people's root and takes the
     // ending of a noun, an adjective or an adverb, or a suffix of a person
     // who lives there or holds to it (an ism ist ul): Franc-i-o, Angl-i-a,
@@ -304,8 +326,8 @@ struct KindByText {
 };
 
 // The suffixes that the grammar knows by their text.
-constexpr std::array<KindByText, 25> kSuffixKinds = {{
-    {"o", K::NominalEnding}, {"a", K::NominalEnding}, {"e", K::AdverbEnding},
+constexpr std::array<KindByText, 26> kSuffixKinds = {{
+    {"o", K::NominalEnding}, {"a", K::NominalEnding}, {"a", K::AdjectiveEnding}, {"e", K::AdverbEnding},
     {"i", K::VerbEnding},    {"i", K::CountrySuffix}, {"i", K::InfinitiveLink}, {"as", K::VerbEnding},
     {"is", K::VerbEnding},   {"os", K::VerbEnding},   {"us", K::VerbEnding},
     {"u", K::VerbEnding},    {"'", K::Elision},       {"j", K::Plural},

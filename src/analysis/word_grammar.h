@@ -54,6 +54,8 @@ enum class MorphemeKind : std::uint8_t {
     DirectionEnding,  // en: the adverb's e and the n of direction as one morpheme (hejm-en, supr-en~ir-i)
     InfinitiveLink,   // i of the infinitive joining a verb to pov or vol (pag-i~pov-a "able to pay")
     PeopleSuffix,     // an ism ist ul: what may follow the i of a country (Kanad-i-an-o, ortodoks-i-ul-o)
+    AdjectiveLink,    // the linking vowel a, an adjective's ending: unu-a~grad-a
+    AdjectiveEnding,  // a, the ending of an adjective alone (o and a are both NominalEnding)
 };
 
 // The points between morphemes that a reading passes.
@@ -90,11 +92,14 @@ enum class WordPoint : std::uint8_t {
     PronounStem,               // after a personal pronoun that takes affixes: mi- of mi-a, li- of li-a-part-e
     NumeralPair,               // after two numerals joined, a compound's first member: du-dek- of du-dek~jar-a
     InfinitiveLinked,          // after a verb and the i of its infinitive, before pov or vol: pag-i- of pag-i~pov-a
+    AdjectiveLinked,           // after a first root and the linking vowel a: unu-a- of unu-a~grad-a
+    AdjectiveCompound,         // after the second root that follows the linking a: unu-a~grad-
+    Ordinal,                   // after a numeral and the a of its ordinal, before a suffix: unu-a- of unu-a-ec-o
     // A new point goes above this line: the count below is taken from the last one.
 };
 // The points there are, which size the tables kept per point. The shape
 // table is checked against it at compile time (word_grammar.cpp).
-inline constexpr int WordPointCount = static_cast<int>(WordPoint::InfinitiveLinked) + 1;
+inline constexpr int WordPointCount = static_cast<int>(WordPoint::Ordinal) + 1;
 
 // What a root step needs of the root.
 enum class RootNeed : std::uint8_t {

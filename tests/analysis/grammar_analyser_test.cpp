@@ -171,6 +171,12 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // ... and the second with prefixes of its own, of the short list.
         {"memmalbona", "[self~mal-good]-a", ""},
         {"memsenkata", "[self~sen-cat]-a", ""},
+        // Joined by an adjective's a, a compound is an adjective or an
+        // adverb, or a suffix makes it a noun; an ordinal keeps its a before
+        // such a suffix.
+        {"bonatempe", "[good~time]-e", "[good~time]-e"},
+        {"bonatempeco", "[good~time]-ec-o", "[good~time]-ec-o"},
+        {"duaeco", "[two]-a-ec-o", ""},
         // A verb joins pov through the i of its infinitive.
         {"legipova", "[read~can]-a", ""},
         // A root of place with the direction as the first member.
@@ -253,6 +259,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"kateksbona", ""},              // eks is no prefix of a second member
         {"katenirio", ""},               // the direction only after a root of place
         {"legikato", ""},                // the infinitive joins pov and vol only
+        {"bonatempo", "[good~time]-o"},  // an adjective's a makes no noun compound
         {"mikato", "[I~cat]-o"},         // a personal pronoun is no bare compound member
     };
     for (const Case& c : cases) {
@@ -408,8 +415,12 @@ struct Enumeration {
                 for (std::size_t length = 1; at + length <= Word.size() && length <= 16; ++length)
                     if ((roots < 2 || point == WordPoint::NumeralPair) && RootFits(step.Need, Word.substr(at, length)))
                         next(length, 0, 1, marked);
-            } else if (step.Kind == MorphemeKind::Link) {
-                if (Grammar.LinkingVowels.View().find(Word[at]) != std::string_view::npos) next(1, 0, 0);
+            } else if (step.Kind == MorphemeKind::Link || step.Kind == MorphemeKind::AdjectiveLink) {
+                // a links as an adjective's ending, any other linking vowel as a plain one.
+                const bool adjective = Word[at] == 'a';
+                if (Grammar.LinkingVowels.View().find(Word[at]) != std::string_view::npos &&
+                    adjective == (step.Kind == MorphemeKind::AdjectiveLink))
+                    next(1, 0, 0);
             } else {
                 for (const GrammarAffix& affix : Grammar.Affixes)
                     if (affix.Kind == step.Kind && std::string_view(Word).substr(at).starts_with(affix.Text.View()))
