@@ -46,8 +46,10 @@ bool EndsSentence(std::string_view separators) {
     return false;
 }
 
-// Counts a shown word and hands it to the view.
-void CountAndView(RunContext& run, View& view, std::int64_t line, std::string_view word, const ShownWord& shown) {
+// Counts a shown word and hands it to the view; inline in the loop, where
+// every word met again passes.
+[[gnu::always_inline]] inline void CountAndView(RunContext& run, View& view, std::int64_t line, std::string_view word,
+                                                const ShownWord& shown) {
     RunStatistics& statistics = run.statistics;
     if (shown.Recognised) {
         ++statistics.Recognised;

@@ -36,7 +36,8 @@ public:
             if (padded.size() <= shown.PaddedPair.ByteCapacity) shown.PaddedPair = padded;
             else shown.ViewRecord = std::move(padded);
         }
-        const std::string_view padded = shown.PaddedPair.Empty() ? std::string_view(shown.ViewRecord) : shown.PaddedPair.View();
+        const std::string_view padded =
+            shown.PaddedPair.Empty() ? std::string_view(shown.ViewRecord) : shown.PaddedPair.View();
         pair_.AppendPadded(padded.substr(0, wordBytes), padded.substr(wordBytes), width);
     }
     // Unwrapped pairs would hold the whole line: they end with the piece.

@@ -72,8 +72,8 @@ inline std::size_t WordCharacterLength(std::string_view line, std::size_t at, bo
 // (`utf8`) the Latin letters U+00C0..U+017F belong to words too; every other
 // character beyond ASCII, and every byte of 80 hex or more in any other
 // line, is a separator. Inline: the annotation loop calls it for every word.
-[[gnu::always_inline]] inline void SplitNextToken(std::string_view& line, std::string_view& separators, std::string_view& word,
-                           bool utf8 = false) {
+[[gnu::always_inline]] inline void SplitNextToken(std::string_view& line, std::string_view& separators,
+                                                  std::string_view& word, bool utf8 = false) {
     using namespace tokenizer;
     const auto classOf = [&](std::size_t at) { return kByteClasses[static_cast<unsigned char>(line[at])]; };
     // Runs of ASCII bytes go in one tight loop; a lead byte of C3..C5 is
