@@ -60,7 +60,7 @@ public:
         std::size_t slot = hash & Mask();
         while (slots_[slot] != Empty) slot = (slot + 1) & Mask();
         slots_[slot] = (hash & TagMask) | records_.size();
-        records_.push_back({hash, std::string(key), std::move(value)});
+        records_.emplace_back(hash, key, std::move(value));  // the value moved once, into place
     }
 
     // The entries stored, and the bytes counted for them.
@@ -75,6 +75,8 @@ private:
     static constexpr std::uint64_t TagMask = 0xFFFFFFFF00000000u;
 
     struct Record {
+        Record(std::uint64_t hash, std::string_view key, Value&& stored)
+            : Hash(hash), Key(key), Stored(std::move(stored)) {}
         std::uint64_t Hash;  // compared before the key, which is seldom equal
         std::string Key;
         Value Stored;
