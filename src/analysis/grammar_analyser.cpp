@@ -255,12 +255,12 @@ void GrammarAnalyser::StepRoots(std::string_view word, int position, WordPoint p
     cell = {cost, static_cast<std::uint8_t>(position), point, kind, usage};
 }
 
-// A first root that ends in i and takes affixes only (radi, konsili, the
-// nouns in -io) joins the second root through its ending (radi-o~stac-i-o)
+// A first root that ends in i and takes affixes only (histori, patri, the
+// nouns in -io) joins the second root through its ending (histori-o~libr-o)
 // or a suffix; joined bare it is a marked shape, one morpheme more, so that
-// it yields to its shorter root with a suffix in i as short (fleks-igx-em-a,
-// not fleksi~gxem-a; konsil-ist-ar-o, not konsili~star-o). Short grammatical
-// words join bare as ever (pli~fort-ig-i).
+// it yields to its shorter root with a suffix in i as short (patr-in-et-o,
+// not patri~net-o; patr-ig-ant-a, not patri~gant-a). Short grammatical
+// words join bare as ever (pli~sent-ig-i).
 int GrammarAnalyser::MarkedBareJoin(std::string_view word, int position) const {
     if (position == 0 || word[static_cast<std::size_t>(position - 1)] != 'i') return 0;
     const int begin = At(position, WordPoint::Stem).FromPosition;

@@ -48,7 +48,7 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Numeral, K::Root, N::Numeral, P::WholeRoot},
     // Two numerals joined, or a numeral and kelk, are one number: the first
     // member of a compound (du-dek~jar-a, kvin-cent~pagx-a,
-    // dek-kelk~jar-ul-o), the only place where a word has three roots.
+    // dek-kelk~metr-a), the only place where a word has three roots.
     ShapeStep{P::Numeral, K::Root, N::Numeral, P::NumeralPair},
     ShapeStep{P::Numeral, K::Root, N::Indefinite, P::NumeralPair},
     ShapeStep{P::NumeralPair, K::Root, N::WithAffixes, P::Compound},
@@ -74,9 +74,9 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
     ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
     // Joined by an adjective's a, the compound is an adjective or an adverb
-    // (unu-a~grad-a, long-a~temp-e), which a suffix may make a noun or a
-    // verb (surd-a~mut-ul-o); it takes no o or verb ending of its own
-    // (not delt-a~plan-o). A pronoun's a joins as any linking vowel
+    // (blu-a~okul-a, nigr-a~har-e), which a suffix may make a noun or a
+    // verb (long-a~har-ul-o); it takes no o or verb ending of its own
+    // (not bon-a~temp-o). A pronoun's a joins as any linking vowel
     // (mi-a~kat-o).
     ShapeStep{P::Stem, K::AdjectiveLink, N::None, P::AdjectiveLinked},
     ShapeStep{P::PronounStem, K::AdjectiveLink, N::None, P::Linked},
@@ -89,8 +89,8 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::AdjectiveCompound, K::FinalSuffix, N::None, P::Closed},
     ShapeStep{P::AdjectiveCompound, K::AdjectiveEnding, N::None, P::Nominal},
     ShapeStep{P::AdjectiveCompound, K::AdverbEnding, N::None, P::Adverbial},
-    // A verb joins pov and vol through the i of its infinitive: pag-i~pov-a
-    // "able to pay", placx-i~vol-a "wishing to please".
+    // A verb joins pov and vol through the i of its infinitive: leg-i~pov-a
+    // "able to read", kant-i~vol-a "wishing to sing".
     ShapeStep{P::Stem, K::InfinitiveLink, N::None, P::InfinitiveLinked},
     ShapeStep{P::InfinitiveLinked, K::Root, N::AbilityOrWill, P::Compound},
     // The second root of a compound may carry prefixes of its own, those of
@@ -148,15 +148,15 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Linked, K::Root, N::Quantity, P::QuantityStem},
     ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Derived},
     // An ordinal keeps its a before a suffix that makes a noun of it, so
-    // that it is not the numeral's: unu-a-ec-o "primacy", unu-a-ul-o (unu-ec-o
-    // is "unity").
+    // that it is not the numeral's: du-a-ec-o "being second" (du-ec-o is
+    // "duality").
     ShapeStep{P::QuantityStem, K::AdjectiveEnding, N::None, P::Ordinal},
     ShapeStep{P::Ordinal, K::Suffix, N::None, P::Derived},
     ShapeStep{P::Ordinal, K::NounSuffix, N::None, P::Noun},
     // The i of a country's name follows the people's root and takes the
     // ending of a noun, an adjective or an adverb, or a suffix of a person
     // who lives there or holds to it (an ism ist ul): Franc-i-o, Angl-i-a,
-    // Kanad-i-an-o, ortodoks-i-ul-o; not lev-i-er-o or franc-i-in-o.
+    // Kanad-i-an-o, franc-i-ist-o; not franc-i-er-o or franc-i-in-o.
     ShapeStep{P::Stem, K::CountrySuffix, N::None, P::Country},
     ShapeStep{P::Compound, K::CountrySuffix, N::None, P::Country},
     ShapeStep{P::Country, K::NominalEnding, N::None, P::Nominal},
@@ -205,7 +205,7 @@ constexpr std::array kShapeTable = {
     // The ending. A participle takes o, a, e or the elision; so does a
     // participle with a suffix after it, which has made a noun or an
     // adjective of it: konat-ec-o, amat-eg-a, but not konat-ec-as or
-    // lign-ot-eg-i (ig or igx make it a verb again: kon-at-ig-i).
+    // amat-eg-as (ig or igx make it a verb again: kon-at-ig-i).
     ShapeStep{P::Stem, K::NominalEnding, N::None, P::Nominal},
     ShapeStep{P::Compound, K::NominalEnding, N::None, P::Nominal},
     ShapeStep{P::Derived, K::NominalEnding, N::None, P::Nominal},

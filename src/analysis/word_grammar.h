@@ -52,9 +52,9 @@ enum class MorphemeKind : std::uint8_t {
     Plural,         // j
     Accusative,     // n
     DirectionEnding,  // en: the adverb's e and the n of direction as one morpheme (hejm-en, supr-en~ir-i)
-    InfinitiveLink,   // i of the infinitive joining a verb to pov or vol (pag-i~pov-a "able to pay")
-    PeopleSuffix,     // an ism ist ul: what may follow the i of a country (Kanad-i-an-o, ortodoks-i-ul-o)
-    AdjectiveLink,    // the linking vowel a, an adjective's ending: unu-a~grad-a
+    InfinitiveLink,   // i of the infinitive joining a verb to pov or vol (leg-i~pov-a "able to read")
+    PeopleSuffix,     // an ism ist ul: what may follow the i of a country (Kanad-i-an-o, franc-i-ist-o)
+    AdjectiveLink,    // the linking vowel a, an adjective's ending: blu-a~okul-a
     AdjectiveEnding,  // a, the ending of an adjective alone (o and a are both NominalEnding)
 };
 
@@ -91,10 +91,10 @@ enum class WordPoint : std::uint8_t {
     BareStem,                  // the word is prefixes and a root without an ending: el-sxut (of el-sxut-ligil-o)
     PronounStem,               // after a personal pronoun that takes affixes: mi- of mi-a, li- of li-a-part-e
     NumeralPair,               // after two numerals joined, a compound's first member: du-dek- of du-dek~jar-a
-    InfinitiveLinked,          // after a verb and the i of its infinitive, before pov or vol: pag-i- of pag-i~pov-a
-    AdjectiveLinked,           // after a first root and the linking vowel a: unu-a- of unu-a~grad-a
-    AdjectiveCompound,         // after the second root that follows the linking a: unu-a~grad-
-    Ordinal,                   // after a numeral and the a of its ordinal, before a suffix: unu-a- of unu-a-ec-o
+    InfinitiveLinked,          // after a verb and the i of its infinitive, before pov or vol: leg-i- of leg-i~pov-a
+    AdjectiveLinked,           // after a first root and the linking vowel a: blu-a- of blu-a~okul-a
+    AdjectiveCompound,         // after the second root that follows the linking a: blu-a~okul-
+    Ordinal,                   // after a numeral and the a of its ordinal, before a suffix: du-a- of du-a-ec-o
     // A new point goes above this line: the count below is taken from the last one.
 };
 // The points there are, which size the tables kept per point. The shape
@@ -118,7 +118,7 @@ enum class RootNeed : std::uint8_t {
     Kinship,                 // usable with affixes and listed as a kinship root (after bo)
     Quantity,                // usable with affixes and listed as a numeral or a word of quantity
     Indefinite,              // usable with affixes and an indefinite number that joins a numeral (kelk: dek-kelk)
-    AbilityOrWill,           // usable with affixes and pov or vol, which an infinitive joins (pag-i~pov-a)
+    AbilityOrWill,           // usable with affixes and pov or vol, which an infinitive joins (leg-i~pov-a)
 };
 
 struct ShapeStep {
@@ -161,7 +161,7 @@ bool IsKinship(std::string_view root);
 // and op (du-on-o, kvar-op-e, mult-obl-a).
 bool IsQuantity(std::string_view root);
 // Whether the root is an indefinite number that joins a numeral as a
-// numeral does (kelk: dek-kelk~jar-a "of some ten years").
+// numeral does (kelk: dek-kelk~metr-a "of some ten metres").
 bool IsIndefiniteNumeral(std::string_view root);
 // Whether the root is a personal pronoun (mi vi li sxi gxi ni ili ci si; not
 // oni, which joins bare: oni-dir-o).

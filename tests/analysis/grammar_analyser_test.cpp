@@ -27,7 +27,7 @@ namespace {
 const std::vector<RootRow> kRoots = {
     {"antaux", "before", Both},         {"ating", "reach", RootWithAffixes},    {"bon", "good", RootWithAffixes},
     {"dek", "ten", Both},               {"du", "two", Both},                    {"duon", "half", RootWithAffixes},
-    {"fork", "fork", RootWithAffixes},  {"fort", "strong", RootWithAffixes},    {"franc", "French", RootWithAffixes},
+    {"fork", "fork", RootWithAffixes},  {"franc", "French", RootWithAffixes},
     {"frat", "brother", RootWithAffixes}, {"gant", "glove", RootWithAffixes},  {"gej", "gay", RootWithAffixes},
     {"hund", "dog", RootWithAffixes},   {"ir", "go", RootWithAffixes},          {"jar", "year", RootWithAffixes},
     {"kant", "sing", RootWithAffixes},  {"kat", "cat", RootWithAffixes},        {"kelk", "some", RootWithAffixes},
@@ -38,7 +38,7 @@ const std::vector<RootRow> kRoots = {
     {"ol", "than", RootAlone},          {"ord", "order", RootWithAffixes},      {"patr", "father", RootWithAffixes},
     {"patri", "fatherland", RootWithAffixes}, {"pli", "more", Both},           {"pov", "can", RootWithAffixes},
     {"real", "real", RootWithAffixes},
-    {"reg", "rule", RootWithAffixes},   {"rel", "rail", RootWithAffixes},       {"si", "oneself", Both},
+    {"reg", "rule", RootWithAffixes},   {"rel", "rail", RootWithAffixes},       {"sent", "feel", RootWithAffixes},   {"si", "oneself", Both},
     {"star", "stand", RootWithAffixes}, {"supr", "top", RootWithAffixes},       {"sxip", "ship", RootWithAffixes},      {"tar", "tare", RootWithAffixes},
     {"temp", "time", RootWithAffixes},  {"ten", "hold", RootWithAffixes},
     {"tie", "there", Both},             {"tig", "stalk", RootWithAffixes},             {"vapor", "steam", RootWithAffixes},    {"ver", "true", RootWithAffixes},
@@ -155,10 +155,10 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // A root in i that takes affixes only joins a second root bare as a
         // marked shape: patr-ig-ant-a, not patri~gant-a, but patri~sxip-o
         // where nothing else reads the word; a grammatical word in i joins
-        // bare as ever (pli~fort-ig-i, not pli~for-tig-i).
+        // bare as ever (pli~sent-ig-i, not pli~sen-tig-i).
         {"patriganta", "[father]-ig-ant-a", "[father]-ig-ant-a"},
         {"patrisxipo", "[fatherland~ship]-o", "[fatherland~ship]-o"},
-        {"plifortigi", "[more~strong]-ig-i", "[more~strong]-ig-i"},
+        {"plisentigi", "[more~feel]-ig-i", "[more~feel]-ig-i"},
         // Compounds, with and without the linking vowel, and their suffixes.
         {"vaporsxipo", "[steam~ship]-o", "[steam~ship]-o"},
         {"vaporosxipetojn", "[steam~ship]-et-o-j-n", "[steam~ship]-et-o-j-n"},
@@ -193,7 +193,7 @@ TEST_F(GrammarModeTest, ChoosesTheBestGrammaticalReading) {
         // ... and such a number, also of a numeral and kelk, may be the first
         // member of a compound: the one shape with three roots.
         {"dudekjara", "[two~ten~year]-a", ""},
-        {"dekkelkjaroj", "[ten~some~year]-o-j", ""},
+        {"dekkelkhundoj", "[ten~some~dog]-o-j", ""},
         // bo only before a kinship root: bon~ord-a, not bo-nord-a.
         {"bonorda", "[good~order]-a", "bo-[north]-a"},
         {"bofrato", "bo-[brother]-o", "bo-[brother]-o"},
