@@ -45,7 +45,17 @@ RulesSearch::RulesSearch(const RootLookup& lookup, const dict::AffixTable& affix
       affixIndex_(affixes),
       plain_(options.Plain),
       trace_(options.Plain ? options.Trace : nullptr),
-      traceLineLimit_(options.TraceLineLimit) {}
+      traceLineLimit_(options.TraceLineLimit) {
+    for (int position = 1; position <= affixes_.Count(); ++position)
+        glosses_.push_back(AffixGloss(affixes_.At(position).Description));
+}
+
+// The entries are those of the table, side by side: an entry's place is its
+// distance from the first.
+std::string_view RulesSearch::GlossOf(const dict::AffixEntry& entry) const {
+    const auto place = static_cast<std::size_t>(&entry - &affixes_.At(1));
+    return place < glosses_.size() ? glosses_[place] : AffixGloss(entry.Description);
+}
 
 Reading RulesSearch::Search(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit) {
     traceIndent_.Clear();
@@ -209,7 +219,7 @@ Reading RulesSearch::ReadingFound(std::string_view word) const {
     std::size_t at = 0;
     for (const dict::AffixEntry* entry : removed_) {
         if (entry->Kind == dict::SuffixKind) continue;
-        add(PartKind::Prefix, StemShare::Outside, at, entry->Affix.Size(), AffixGloss(entry->Description));
+        add(PartKind::Prefix, StemShare::Outside, at, entry->Affix.Size(), GlossOf(*entry));
         at += entry->Affix.Size();
     }
     const std::size_t stemEnd = at + stem_.size();
@@ -227,7 +237,7 @@ Reading RulesSearch::ReadingFound(std::string_view word) const {
     const std::size_t firstSuffix = reading.Parts.size();
     for (auto entry = removed_.rbegin(); entry != removed_.rend(); ++entry) {
         if ((*entry)->Kind != dict::SuffixKind) continue;
-        add(PartKind::Suffix, StemShare::Outside, at, (*entry)->Affix.Size(), AffixGloss((*entry)->Description));
+        add(PartKind::Suffix, StemShare::Outside, at, (*entry)->Affix.Size(), GlossOf(**entry));
         at += (*entry)->Affix.Size();
     }
     for (std::size_t i = reading.Parts.size(); i > firstSuffix; --i) {

@@ -98,6 +98,8 @@ private:
     // The chains of the removed affixes, as the trace shows a state: "a-b-" and "-c-d".
     util::Text PrefixChain() const;
     util::Text SuffixChain() const;
+    // The gloss of an affix: its description without the weight.
+    std::string_view GlossOf(const dict::AffixEntry& entry) const;
     // The reading of the word: the removed affixes around the root or compound found.
     Reading ReadingFound(std::string_view word) const;
     void WriteWordLine(std::string_view word, bool exactOnly);
@@ -109,6 +111,9 @@ private:
     const RootLookup& lookup_;
     const dict::AffixTable& affixes_;
     dict::AffixIndex affixIndex_;
+    // By table position - 1: the glosses of the affixes held at the start (the
+    // entries of a table do not change; one added later is glossed when read).
+    std::vector<std::string_view> glosses_;
     bool plain_;
     TraceSink* trace_;
     std::size_t traceLineLimit_;
