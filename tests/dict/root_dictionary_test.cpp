@@ -310,6 +310,31 @@ TEST_F(RootDictionaryTest, FurtherDictionaryMergesIntoTheMainOne) {
     EXPECT_EQ(console.Bytes(), "");
 }
 
+// The merge at the edges: into an empty table, all before or all after the
+// main entries, and nothing to merge.
+TEST_F(RootDictionaryTest, FurtherDictionaryMergesAtTheEdges) {
+    struct Case {
+        const char* main;
+        const char* further;
+        std::vector<std::string> roots;
+    };
+    const Case cases[] = {
+        {"# none\r\n", "a 1\r\nb 2\r\n", {"a", "b"}},
+        {"m 1\r\nn 2\r\n", "a x\r\nb y\r\n", {"a", "b", "m", "n"}},
+        {"a 1\r\n", "x 2\r\ny 3\r\n", {"a", "x", "y"}},
+        {"a 1\r\nc 2\r\n", "# none\r\n", {"a", "c"}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        dir.Write("further.dic", c.further);
+        config.FurtherDictName = dir.File("further.dic");
+        Load(c.main);
+        std::vector<std::string> roots;
+        for (const Expected& entry : Entries()) roots.push_back(entry.root);
+        EXPECT_EQ(roots, c.roots) << c.main << " + " << c.further;
+    }
+}
+
 // An unsorted further file is said once, naming the entry before the first
 // place out of order, and loads sorted, so that all its roots are found.
 TEST_F(RootDictionaryTest, UnsortedFurtherDictionaryIsSortedWithAWarning) {
