@@ -26,17 +26,29 @@ bool MarkAllows(std::uint8_t mark, bool noSuffixYet) {
 
 }  // namespace
 
+namespace {
+
+// TryStripAffix of an affix that the word is known to have at its edge.
+std::optional<std::string_view> StripMatched(std::string_view word, const dict::AffixEntry& entry,
+                                             std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet) {
+    const std::size_t length = entry.Affix.Size();
+    if (entry.Kind == dict::SuffixKind) {
+        if (entry.Level < suffixLimit || !MarkAllows(entry.Mark, noSuffixYet)) return std::nullopt;
+        return word.substr(0, word.size() - length);
+    }
+    if (entry.Level < prefixLimit) return std::nullopt;
+    return word.substr(length);
+}
+
+}  // namespace
+
 std::optional<std::string_view> TryStripAffix(std::string_view word, const dict::AffixEntry& entry,
                                               std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet) {
     const std::string_view affix = entry.Affix.View();
     if (affix.empty()) return std::nullopt;  // it would match every word without shortening it
-    if (entry.Kind == dict::SuffixKind) {
-        if (!word.ends_with(affix) || entry.Level < suffixLimit || !MarkAllows(entry.Mark, noSuffixYet))
-            return std::nullopt;
-        return word.substr(0, word.size() - affix.size());
-    }
-    if (!word.starts_with(affix) || entry.Level < prefixLimit) return std::nullopt;
-    return word.substr(affix.size());
+    const bool atEdge = entry.Kind == dict::SuffixKind ? word.ends_with(affix) : word.starts_with(affix);
+    if (!atEdge) return std::nullopt;
+    return StripMatched(word, entry, prefixLimit, suffixLimit, noSuffixYet);
 }
 
 RulesSearch::RulesSearch(const RootLookup& lookup, const dict::AffixTable& affixes, SearchOptions options)
@@ -89,20 +101,20 @@ bool RulesSearch::StripAffixes(std::string_view word, std::int16_t prefixLimit, 
         WriteRootLine();
         return true;
     }
+    if (!tracing_ && HasFailed(word, prefixLimit, suffixLimit, exactOnly)) return false;
     return StripFurther(word, prefixLimit, suffixLimit, exactOnly);
 }
 
 // The word is no root: every affix that may be removed is removed in turn and
 // the remainder looked up, then searched further; a branch that fails takes
 // its affix off the stack again. Once nothing is traced, a state that failed
-// before is not searched again, and a remainder whose lookup was just made
-// goes straight to StripFurther (its own lookup would be the same one, with
-// RootWithAffixes). Every state is searched completely before it is
+// before is not searched again (a remainder's state is asked before it is
+// searched, the word's own by StripAffixes), and a remainder whose lookup
+// was just made goes straight to StripFurther (its own lookup would be the
+// same one, with RootWithAffixes). Every state is searched completely before it is
 // remembered as failed, traced or not, so the result is the literal search's.
 bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, std::int16_t suffixLimit,
                                 bool exactOnly) {
-    if (!tracing_ && HasFailed(word, prefixLimit, suffixLimit, exactOnly)) return false;
-
     // The affixes that the word has at its edges, taken in table order.
     dict::AffixSet candidates = CandidatesOf(word);
     while (!candidates.Empty()) {
@@ -138,7 +150,10 @@ bool RulesSearch::StripFurther(std::string_view word, std::int16_t prefixLimit, 
                                                              std::int16_t prefixLimit, std::int16_t suffixLimit,
                                                              bool exactOnly) const {
     const bool noSuffixYet = suffixesRemoved_ == 0;
-    const std::optional<std::string_view> rest = TryStripAffix(word, entry, prefixLimit, suffixLimit, noSuffixYet);
+    // The affix index gave only affixes that the word has at their edge.
+    const std::optional<std::string_view> rest =
+        affixIndex_.Current() ? StripMatched(word, entry, prefixLimit, suffixLimit, noSuffixYet)
+                              : TryStripAffix(word, entry, prefixLimit, suffixLimit, noSuffixYet);
     if (!rest || rest->empty()) return {};
     const bool suffix = entry.Kind == dict::SuffixKind;
     const std::int16_t deeperPrefixLimit = suffix ? prefixLimit : entry.Level;
