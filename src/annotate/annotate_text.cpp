@@ -64,7 +64,9 @@ bool EndsSentence(std::string_view separators) {
 // Whether the grammar mode shows the recognised word as an unknown name: a
 // capitalised word inside a sentence that reads only as a compound.
 bool ShownAsName(const RunContext& run, std::string_view word, bool insideSentence, const ShownWord& shown) {
-    return run.namesNotCompounds && insideSentence && shown.Recognised && BeginsCapitalised(word) &&
+    // A word that begins with a small ASCII letter (most) is asked no more.
+    const bool small = !word.empty() && word[0] >= 'a' && word[0] <= 'z';
+    return run.namesNotCompounds && insideSentence && !small && shown.Recognised && BeginsCapitalised(word) &&
            !IsNameCompound(shown.Reading);
 }
 
