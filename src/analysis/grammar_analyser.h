@@ -54,7 +54,7 @@ struct GrammarPart {
 // A reading as the search finds it: its morphemes in word order. Empty when
 // the word has none.
 struct GrammarReading {
-    std::array<GrammarPart, util::Text::Capacity> Parts{};
+    std::array<GrammarPart, util::Text::Capacity> Parts;  // the first PartCount are set
     int PartCount = 0;
     ReadingCost Cost;
 };
