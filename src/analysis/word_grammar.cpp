@@ -51,17 +51,18 @@ constexpr std::array kShapeTable = {
     // dek-kelk~metr-a), the only place where a word has three roots.
     ShapeStep{P::Numeral, K::Root, N::Numeral, P::NumeralPair},
     ShapeStep{P::Numeral, K::Root, N::Indefinite, P::NumeralPair},
-    ShapeStep{P::NumeralPair, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::NumeralPair, K::Root, N::NoPronoun, P::Compound},
     ShapeStep{P::TakesPluralAndAccusative, K::Plural, N::None, P::Plural},
     ShapeStep{P::TakesPluralAndAccusative, K::Accusative, N::None, P::Accusative},
     ShapeStep{P::TakesAccusative, K::Accusative, N::None, P::AccusativeWord},
     // Such a word with its n may begin a compound: si-n-don-o, tie-n-vetur-o.
-    ShapeStep{P::AccusativeWord, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::AccusativeWord, K::Root, N::NoPronoun, P::Compound},
     // One root that takes affixes, or two joined, the second after an
     // optional linking vowel. A root that stands alone only never joins.
     // A personal pronoun is no bare first member (not si~nod-a, li~mon-it-o):
     // it joins a second root after a linking vowel (li-a-part-e,
-    // si-a-vic-e) or with its n (si-n-ten-o).
+    // si-a-vic-e) or with its n (si-n-ten-o); it is never a second member
+    // (not kat~mi-o).
     ShapeStep{P::Start, K::Root, N::NoPronoun, P::Stem},
     ShapeStep{P::Start, K::Root, N::Pronoun, P::PronounStem},
     ShapeStep{P::PronounStem, K::Link, N::None, P::Linked},
@@ -71,8 +72,8 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::PronounStem, K::VerbSuffix, N::None, P::Derived},
     ShapeStep{P::Prefixed, K::Root, N::WithAffixes, P::Stem},
     ShapeStep{P::Stem, K::Link, N::None, P::Linked},
-    ShapeStep{P::Stem, K::Root, N::WithAffixes, P::Compound},
-    ShapeStep{P::Linked, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::Stem, K::Root, N::NoPronoun, P::Compound},
+    ShapeStep{P::Linked, K::Root, N::NoPronoun, P::Compound},
     // Joined by an adjective's a, the compound is an adjective or an adverb
     // (blu-a~okul-a, nigr-a~har-e), which a suffix may make a noun or a
     // verb (long-a~har-ul-o); it takes no o or verb ending of its own
@@ -81,7 +82,7 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::AdjectiveLink, N::None, P::AdjectiveLinked},
     ShapeStep{P::PronounStem, K::AdjectiveLink, N::None, P::Linked},
     ShapeStep{P::Member, K::AdjectiveLink, N::None, P::Linked},
-    ShapeStep{P::AdjectiveLinked, K::Root, N::WithAffixes, P::AdjectiveCompound},
+    ShapeStep{P::AdjectiveLinked, K::Root, N::NoPronoun, P::AdjectiveCompound},
     ShapeStep{P::AdjectiveCompound, K::Suffix, N::None, P::Derived},
     ShapeStep{P::AdjectiveCompound, K::Participle, N::None, P::Participle},
     ShapeStep{P::AdjectiveCompound, K::NounSuffix, N::None, P::Noun},
@@ -100,7 +101,7 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::Stem, K::MemberPrefix, N::None, P::SecondPrefixed},
     ShapeStep{P::Linked, K::MemberPrefix, N::None, P::SecondPrefixed},
     ShapeStep{P::SecondPrefixed, K::MemberPrefix, N::None, P::SecondPrefixed},
-    ShapeStep{P::SecondPrefixed, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::SecondPrefixed, K::Root, N::NoPronoun, P::Compound},
     // The first root of a compound may carry suffixes of its own where they
     // make the word it stands for, so that the last of them makes an action,
     // a tool, a thing, a quality, a place, a person or a new verb (ag-ad~plan-o,
@@ -132,7 +133,7 @@ constexpr std::array kShapeTable = {
     ShapeStep{P::GrammaticalMember, K::VerbSuffix, N::None, P::Member},
     ShapeStep{P::QuantityStem, K::NumeralSuffix, N::None, P::Member},  // kvar-on~hor-o
     ShapeStep{P::Member, K::Link, N::None, P::Linked},
-    ShapeStep{P::Member, K::Root, N::WithAffixes, P::Compound},
+    ShapeStep{P::Member, K::Root, N::NoPronoun, P::Compound},
     ShapeStep{P::Member, K::MemberPrefix, N::None, P::SecondPrefixed},  // supr-en~re-ven-i
     // A root of place may carry the direction as a first member, in place of
     // a prefix en of the second: supr-en~ir-i, flank-en~met-i (not

@@ -261,6 +261,7 @@ TEST_F(GrammarModeTest, RejectsNonWords) {
         {"legikato", ""},                // the infinitive joins pov and vol only
         {"bonatempo", "[good~time]-o"},  // an adjective's a makes no noun compound
         {"mikato", "[I~cat]-o"},         // a personal pronoun is no bare compound member
+        {"katmio", "[cat~I]-o"},         // ... and no second member at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
