@@ -102,6 +102,8 @@ void RootIndex::Build() {
     roots_.reserve(texts);
     texts_.assign(TableSize(texts), 0);
     textMask_ = texts_.size() - 1;
+    filter_.assign(std::max<std::size_t>(64, 2 * texts_.size()) / 64, 0);  // four bits a text, or more
+    filterMask_ = 64 * filter_.size() - 1;
 
     // A node closed whose parent is still open: the children of each open
     // node wait side by side, in byte order.
@@ -215,6 +217,8 @@ void RootIndex::IndexText(const TextKey& key, std::uint32_t record) {
     std::size_t slot = static_cast<std::size_t>(hash) & textMask_;
     while (texts_[slot] != 0) slot = (slot + 1) & textMask_;
     texts_[slot] = (hash & kTagMask) | record;
+    const std::size_t bit = static_cast<std::size_t>(hash >> 16) & filterMask_;
+    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
 }
 
 const RootEntry* RootIndex::FindExact(std::string_view text, std::uint8_t usage) const {
@@ -235,6 +239,8 @@ const RootEntry* RootIndex::FindExact(std::string_view text, std::uint8_t usage)
     // (a text of more than 16 bytes is compared whole).
     const TextKey key = KeyOf(text);
     const std::uint64_t hash = HashOf(key);
+    const std::size_t bit = static_cast<std::size_t>(hash >> 16) & filterMask_;
+    if (((filter_[bit / 64] >> (bit % 64)) & 1u) == 0) return nullptr;
     for (std::size_t slot = static_cast<std::size_t>(hash) & textMask_;; slot = (slot + 1) & textMask_) {
         const std::uint64_t held = texts_[slot];
         if (held == 0) return nullptr;

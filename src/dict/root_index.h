@@ -123,6 +123,11 @@ private:
     // 1 + the record's index; 0 when empty.
     std::vector<std::uint64_t> texts_;
     std::size_t textMask_ = 0;
+    // A bit for each value of some other bits of the hash, set for the hash
+    // of every text: a text whose bit is clear is no root, told by one word
+    // that stays in the nearest cache (most texts looked up are no root).
+    std::vector<std::uint64_t> filter_;
+    std::size_t filterMask_ = 0;  // of the bit numbers
 };
 
 }  // namespace morvelin::dict
