@@ -363,7 +363,7 @@ Reading GrammarAnalyser::ReadingOf(std::string_view word, const GrammarReading& 
                    part.Kind == MorphemeKind::AdjectiveLink) {
             morpheme.Kind = PartKind::Link;
             morpheme.Share = StemShare::First;
-        } else if (IsPrefix(part.Kind)) {
+        } else if (prefixKind_[static_cast<std::size_t>(part.Kind)]) {
             morpheme.Kind = PartKind::Prefix;
             morpheme.Share = rootsSeen == 0 ? StemShare::Outside : StemShare::Second;
             morpheme.Gloss = AffixDescription(text, part.Kind, false);

@@ -29,8 +29,9 @@ bool MarkAllows(std::uint8_t mark, bool noSuffixYet) {
 namespace {
 
 // TryStripAffix of an affix that the word is known to have at its edge.
-std::optional<std::string_view> StripMatched(std::string_view word, const dict::AffixEntry& entry,
-                                             std::int16_t prefixLimit, std::int16_t suffixLimit, bool noSuffixYet) {
+inline std::optional<std::string_view> StripMatched(std::string_view word, const dict::AffixEntry& entry,
+                                                    std::int16_t prefixLimit, std::int16_t suffixLimit,
+                                                    bool noSuffixYet) {
     const std::size_t length = entry.Affix.Size();
     if (entry.Kind == dict::SuffixKind) {
         if (entry.Level < suffixLimit || !MarkAllows(entry.Mark, noSuffixYet)) return std::nullopt;
