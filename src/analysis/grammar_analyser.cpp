@@ -114,14 +114,21 @@ GrammarReading GrammarAnalyser::BestReadingSearched(int end) const {
 // search; each, with the best way to the cell it left from, is a reading the
 // grammar allows. The best of them is the chosen one; the next few differ
 // from it and from each other.
+// The word just analysed (the views ask right after the reading) is not
+// searched again: from the first question on, every search keeps its endings
+// with its word, and its cells are the last search's.
 std::vector<Reading> GrammarAnalyser::OtherReadings(const util::Text& word, std::size_t most) {
-    std::vector<Ending> endings;
-    TraceSink* const trace = trace_;
-    trace_ = nullptr;
-    endings_ = &endings;
-    const GrammarReading best = Read(word);
-    endings_ = nullptr;
-    trace_ = trace;
+    const std::string_view searched = word.View().substr(0, util::Text::Capacity);
+    keepEndings_ = true;
+    if (!lastWord_ || *lastWord_ != searched) {
+        TraceSink* const trace = trace_;  // this search is never traced
+        trace_ = nullptr;
+        Read(word);
+        trace_ = trace;
+    }
+    const GrammarReading best = BestReadingSearched(static_cast<int>(searched.size()));
+    // Sorted in place: sorting them again for the same word keeps their order.
+    std::vector<Ending>& endings = lastEndings_;
     std::stable_sort(endings.begin(), endings.end(),
                      [](const Ending& a, const Ending& b) { return a.Cost < b.Cost; });
     std::vector<Reading> others;

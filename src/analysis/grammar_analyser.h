@@ -69,7 +69,7 @@ public:
 
     // The readings the grammar allows besides the best one, best first, at
     // most `most`: the best reading through each of the other ways into the
-    // word's end. Never traced.
+    // word's end. Never traced; the word analysed last is not searched again.
     std::vector<Reading> OtherReadings(const util::Text& word, std::size_t most) override;
 
     // The best reading of the word's first 255 bytes as the search found it (never traced).
