@@ -76,24 +76,23 @@ bool ShownAsName(const RunContext& run, std::string_view word, bool insideSenten
 [[gnu::noinline]] void MakeAndAnnotateWord(RunContext& run, ShownWords& recent, View& view, std::int64_t line,
                                          std::string_view word, bool utf8, bool insideSentence,
                                          const ShownWord* kept) {
-    bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
-    ShownWord fresh;
-    const ShownWord* shown = kept;
-    if (shown == nullptr) {
-        fresh = ShowWord(run, word, utf8);
-        shown = &fresh;
+    const bool remembered = run.trace == nullptr && word.size() <= util::Text::Capacity;
+    if (kept != nullptr) {  // met recently, shown here as a name
+        const ShownWord name = AsUnknown(*kept, word, run.settings.UnknownMark);
+        CountAndView(run, view, line, word, name);
+        return;
     }
+    ShownWord fresh = ShowWord(run, word, utf8);
     // The name is not kept apart: the one word that differs by its place is
     // cheap to make.
-    ShownWord name;
-    if (ShownAsName(run, word, insideSentence, *shown)) {
-        name = AsUnknown(*shown, word, run.settings.UnknownMark);
-        if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
-        remembered = false;
-        shown = &name;
+    if (ShownAsName(run, word, insideSentence, fresh)) {
+        const ShownWord name = AsUnknown(fresh, word, run.settings.UnknownMark);
+        if (remembered) recent.Add(word, std::move(fresh));
+        CountAndView(run, view, line, word, name);
+        return;
     }
-    CountAndView(run, view, line, word, *shown);
-    if (remembered && shown == &fresh) recent.Add(word, std::move(fresh));
+    CountAndView(run, view, line, word, fresh);
+    if (remembered) recent.Add(word, std::move(fresh));
 }
 
 // Shows one word (from `recent` when met before; in debug mode every word is

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -30,12 +32,7 @@ public:
         }
         const std::int64_t width = std::max(shown.WordWidth, shown.AnalysisWidth);
         const std::size_t wordBytes = written.size() + static_cast<std::size_t>(width - shown.WordWidth);
-        if (shown.PaddedPair.Empty() && shown.ViewRecord.empty()) {  // a listed word is never empty
-            std::string padded = PadToWidth(written, width, shown.WordWidth);
-            padded += PadToWidth(shown.Analysis, width, shown.AnalysisWidth);
-            if (padded.size() <= shown.PaddedPair.ByteCapacity) shown.PaddedPair = padded;
-            else shown.ViewRecord = std::move(padded);
-        }
+        if (shown.PaddedPair.Empty() && shown.ViewRecord.empty()) KeepPaddedPair(written, shown, width, wordBytes);
         const std::string_view padded =
             shown.PaddedPair.Empty() ? std::string_view(shown.ViewRecord) : shown.PaddedPair.View();
         pair_.AppendPadded(padded.substr(0, wordBytes), padded.substr(wordBytes), width);
@@ -47,6 +44,30 @@ public:
     void Finish(const RunStatistics&) override {}
 
 private:
+    // Keeps the word and its analysis, each padded to the width, with the
+    // shown word: in its short string when they fit (a listed word is never
+    // empty, so an empty one means none kept yet), else in its view record.
+    static void KeepPaddedPair(std::string_view written, const ShownWord& shown, std::int64_t width,
+                               std::size_t wordBytes) {
+        const std::size_t analysisBytes =
+            shown.Analysis.size() + static_cast<std::size_t>(width - shown.AnalysisWidth);
+        const std::size_t wordBlanks = wordBytes - written.size();
+        const std::size_t analysisBlanks = analysisBytes - shown.Analysis.size();
+        constexpr std::size_t kept = decltype(shown.PaddedPair)::ByteCapacity;
+        if (wordBytes + analysisBytes <= kept) {
+            std::array<char, kept> padded;
+            std::memcpy(padded.data(), written.data(), written.size());
+            std::memset(padded.data() + written.size(), ' ', wordBlanks);
+            std::memcpy(padded.data() + wordBytes, shown.Analysis.data(), shown.Analysis.size());
+            std::memset(padded.data() + wordBytes + shown.Analysis.size(), ' ', analysisBlanks);
+            shown.PaddedPair.Assign(std::string_view(padded.data(), wordBytes + analysisBytes));
+            return;
+        }
+        std::string& padded = shown.ViewRecord;
+        padded.reserve(wordBytes + analysisBytes);
+        padded.append(written).append(wordBlanks, ' ').append(shown.Analysis).append(analysisBlanks, ' ');
+    }
+
     const AnnotateSettings& settings_;
     LinePair pair_;
 };

@@ -57,7 +57,7 @@ public:
     // The kept word, or null; valid until the next Add.
     const ShownWord* Find(std::string_view word) const { return map_.Find(word); }
     // Keeps a word not kept yet, emptying the store first when it is full.
-    void Add(std::string_view word, ShownWord shown) {
+    void Add(std::string_view word, ShownWord&& shown) {
         const std::size_t bytes = util::BoundedMap<ShownWord>::EntryOverhead() + util::HeapBytesOfText(word.size()) +
                                   util::HeapBytes(shown.Analysis) + util::HeapBytes(shown.Form) +
                                   util::HeapBytes(shown.Reading.Word) + util::HeapBytes(shown.Reading.Parts) +

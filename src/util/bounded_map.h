@@ -52,7 +52,9 @@ public:
 
     // Stores the value for a key not stored yet; `bytes` is what the entry
     // counts against the byte bound (the key's bytes are added to it).
-    void Add(std::string_view key, Value value, std::size_t bytes) {
+    void Add(std::string_view key, const Value& value, std::size_t bytes) { Add(key, Value(value), bytes); }
+    // The same for a value moved in: moved once, into its record.
+    void Add(std::string_view key, Value&& value, std::size_t bytes) {
         bytes += key.size();
         if (records_.size() >= entryCapacity_ || bytes_ + bytes > byteCapacity_) Clear();
         bytes_ += bytes;
@@ -60,7 +62,7 @@ public:
         std::size_t slot = hash & Mask();
         while (slots_[slot] != Empty) slot = (slot + 1) & Mask();
         slots_[slot] = (hash & TagMask) | records_.size();
-        records_.emplace_back(hash, key, std::move(value));  // the value moved once, into place
+        records_.emplace_back(hash, key, std::move(value));
     }
 
     // The entries stored, and the bytes counted for them.
