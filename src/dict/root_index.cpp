@@ -180,9 +180,8 @@ void RootIndex::IndexSecondLetters() {
 // lands depends on its probes, so it is asked.
 void RootIndex::AddRoots(int first, int last, NodeFacts& node) {
     const RootEntry& head = dictionary_.At(first);
-    RootRecord record;
-    record.Key = KeyOf(head.Root.View());
-    record.Head = &head;
+    const TextKey key = KeyOf(head.Root.View());
+    Answers answers;
     for (int position = first; position <= last; ++position)
         node.Usage = static_cast<std::uint8_t>(node.Usage | dictionary_.At(position).Usage);
     for (std::uint8_t usage = 1; usage <= 3; ++usage) {
@@ -190,26 +189,41 @@ void RootIndex::AddRoots(int first, int last, NodeFacts& node) {
         if (first == last) {
             if ((head.Usage & usage) != 0) found = &head;
         } else {
-            RootEntry key;
-            key.Root = head.Root;
-            key.Usage = usage;
+            RootEntry probe;
+            probe.Root = head.Root;
+            probe.Usage = usage;
             const std::int32_t at = dictionary_.Find(head.Root, usage);
-            if (at > 0 && CompareRootEntries(dictionary_.At(at), key) == 0) found = &dictionary_.At(at);
+            if (at > 0 && CompareRootEntries(dictionary_.At(at), probe) == 0) found = &dictionary_.At(at);
         }
-        record.Exact[usage - 1] = found;
+        answers.Exact[usage - 1] = found;
     }
     // The compound scan begins at the entry the search for the first letter
     // gives, or one before it when that entry begins with the letter.
-    record.Scanned = &head;
+    answers.Scanned = &head;
     if (head.Root.Size() == 1) {
         std::int32_t start = dictionary_.Find(head.Root, AnyUsage);
         if (start == 0) start = 1;
         else if (start > 1 && dictionary_.At(start).Root.StartsWith(head.Root)) --start;
-        record.Scanned = start <= last ? &dictionary_.At(std::max(start, first)) : nullptr;
+        answers.Scanned = start <= last ? &dictionary_.At(std::max(start, first)) : nullptr;
+    }
+    RootRecord record;
+    record.Low = key.Low;
+    record.High = key.High;
+    record.Size = static_cast<std::uint8_t>(key.Size);
+    record.Head = &head;
+    bool allHeadOrNone = answers.Scanned == nullptr || answers.Scanned == &head;
+    if (answers.Scanned == &head) record.HeadAnswers |= kScannedIsHead;
+    for (std::size_t usage = 0; usage < 3; ++usage) {
+        if (answers.Exact[usage] == &head) record.HeadAnswers = static_cast<std::uint8_t>(record.HeadAnswers | (1u << usage));
+        else if (answers.Exact[usage] != nullptr) allHeadOrNone = false;
+    }
+    if (!allHeadOrNone) {
+        others_.push_back(answers);
+        record.Others = static_cast<std::uint32_t>(others_.size());
     }
     roots_.push_back(record);
     node.Root = static_cast<std::uint32_t>(roots_.size());
-    IndexText(record.Key, static_cast<std::uint32_t>(roots_.size()));
+    IndexText(key, static_cast<std::uint32_t>(roots_.size()));
 }
 
 void RootIndex::IndexText(const TextKey& key, std::uint32_t record) {
@@ -246,7 +260,10 @@ const RootEntry* RootIndex::FindExact(std::string_view text, std::uint8_t usage)
         if (held == 0) return nullptr;
         if ((held & kTagMask) != (hash & kTagMask)) continue;
         const RootRecord& found = roots_[(held & ~kTagMask) - 1];
-        if (found.Key == key && (key.Size <= kKeyedBytes || found.Head->Root == text)) return found.Exact[usage - 1];
+        if (found.Low != key.Low || found.High != key.High || found.Size != key.Size) continue;
+        if (key.Size > kKeyedBytes && found.Head->Root != text) continue;
+        if (found.Others != 0) return others_[found.Others - 1].Exact[usage - 1];
+        return ((found.HeadAnswers >> (usage - 1)) & 1u) != 0 ? found.Head : nullptr;
     }
 }
 

@@ -73,7 +73,11 @@ public:
     // Of a node whose text is a root: the first entry of that text that the
     // compound scan meets (it starts one entry before the roots of the word's
     // first letter, which may leave out an equal one-letter root).
-    const RootEntry* FirstScanned(Node node) const { return roots_[facts_[node].Root - 1].Scanned; }
+    const RootEntry* FirstScanned(Node node) const {
+        const RootRecord& record = roots_[facts_[node].Root - 1];
+        if (record.Others != 0) return others_[record.Others - 1].Scanned;
+        return (record.HeadAnswers & kScannedIsHead) != 0 ? record.Head : nullptr;
+    }
 
 private:
     // A text as the exact lookup compares it: two words that the bytes of a
@@ -87,15 +91,27 @@ private:
     };
     static constexpr std::size_t kKeyedBytes = 16;
 
-    // One text that is a root: its key, what the exact lookup answers for
-    // the usages 1 to 3 and the entry the compound scan meets first; one
-    // cache line, so that a lookup that finds the text reads nothing more.
-    struct alignas(64) RootRecord {
-        TextKey Key;
+    // One text that is a root: its key, its first entry, and what the exact
+    // lookup answers for the usages 1 to 3 and the entry the compound scan
+    // meets first. Nearly always each answer is the first entry or none,
+    // told by a bit; a text written several times whose answers are other
+    // entries keeps them aside (Others). Half a cache line, so that a lookup
+    // that finds the text reads nothing more, and the records of a large
+    // vocabulary take few pages.
+    struct Answers {
         std::array<const RootEntry*, 3> Exact{};
-        const RootEntry* Head = nullptr;     // the first entry of the text
         const RootEntry* Scanned = nullptr;  // null when the scan passes them all
     };
+    struct alignas(32) RootRecord {
+        std::uint64_t Low = 0;               // TextKey's words
+        std::uint64_t High = 0;
+        const RootEntry* Head = nullptr;     // the first entry of the text
+        std::uint8_t Size = 0;               // TextKey's size: a root text has at most 64 bytes
+        std::uint8_t HeadAnswers = 0;        // bit u - 1: Exact for usage u is Head; bit 3: Scanned is Head
+        std::uint32_t Others = 0;            // 1 + the index of its answers in others_, 0 when Head or none answer
+    };
+    static_assert(util::RootText::ByteCapacity <= 255);
+    static constexpr std::uint8_t kScannedIsHead = 8;
 
     static TextKey KeyOf(std::string_view text);
     static std::uint64_t HashOf(const TextKey& key);
@@ -119,6 +135,7 @@ private:
     std::vector<Node> secondLetters_;          // by the start's child (in order) and byte: its children
 
     std::vector<RootRecord> roots_;     // in table order
+    std::vector<Answers> others_;       // of the records whose answers are not all Head or none
     // Open addressing over roots_: the upper half of the text's hash, and
     // 1 + the record's index; 0 when empty.
     std::vector<std::uint64_t> texts_;
