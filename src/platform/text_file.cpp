@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "platform/io_error.h"
@@ -39,9 +40,11 @@ constexpr std::array<bool, 256> kEndsLine = [] {
 std::size_t LineRunLength(const char* start, std::size_t available) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kTops = 0x8080808080808080u;
-    const auto holdsByte = [](std::uint64_t word, unsigned char byte) {
+    // The top bit of each byte equal to `byte`; a byte above the lowest one
+    // so marked may be marked wrongly (a borrow), the lowest never is.
+    const auto bytesEqual = [](std::uint64_t word, unsigned char byte) {
         const std::uint64_t x = word ^ (kOnes * byte);
-        return ((x - kOnes) & ~x & kTops) != 0;
+        return (x - kOnes) & ~x & kTops;
     };
     std::size_t length = 0;
     for (; length + 8 <= available; length += 8) {
@@ -49,10 +52,15 @@ std::size_t LineRunLength(const char* start, std::size_t available) {
         std::memcpy(&word, start + length, 8);
         // CR, LF and Ctrl-Z are all below 20 hex: a word with no such byte
         // (nearly every one) is passed after a single test.
-        const bool holdsControl = ((word - kOnes * 0x20) & ~word & kTops) != 0;
-        if (holdsControl &&
-            (holdsByte(word, CarriageReturn) || holdsByte(word, LineFeed) || holdsByte(word, CtrlZ)))
-            break;
+        if (((word - kOnes * 0x20) & ~word & kTops) == 0) continue;
+        const std::uint64_t ends =
+            bytesEqual(word, CarriageReturn) | bytesEqual(word, LineFeed) | bytesEqual(word, CtrlZ);
+        if (ends == 0) continue;
+        // In memory order the first byte is the lowest on a little-endian
+        // machine; elsewhere the bytes of the word are looked at one by one.
+        if constexpr (std::endian::native == std::endian::little)
+            return length + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+        break;
     }
     while (length < available && !kEndsLine[static_cast<unsigned char>(start[length])]) ++length;
     return length;

@@ -66,6 +66,24 @@ TEST(TextFileTest, SplitsLinesAtCrLfCrAndLf) {
     }
 }
 
+// Lines are scanned eight bytes at a time: each line end at each place of
+// such a word, after other control bytes (those next to the line ends'
+// values among them) that end no line.
+TEST(TextFileTest, FindsTheLineEndAtEachPlaceOfAWord) {
+    const std::string body = std::string("ab\t\x01\x0b\x0c\x0e\x19\x1b\x1f\x7f\x80\xff") + std::string(1, '\0') + "cdefghij";
+    ScratchDir dir;
+    for (const std::string end : {"\n", "\r", "\r\n", "\x1a"}) {
+        for (std::size_t length = 0; length <= body.size(); ++length) {
+            const std::string line = body.substr(0, length);
+            dir.Write("in.txt", line + end + "next\n");
+            // The end mark first in the file leaves no line at all.
+            std::vector<std::string> expected{line, "next"};
+            if (end == "\x1a") expected.resize(length == 0 ? 0 : 1);
+            EXPECT_EQ(ReadAllLines(dir.File("in.txt")), expected) << length << " " << int{end[0]};
+        }
+    }
+}
+
 TEST(TextFileTest, KeepsTheFirst255BytesOfALongLine) {
     ScratchDir dir;
     std::string longLine(100000, 'q');
