@@ -86,14 +86,29 @@ std::uint64_t RootIndex::HashOf(const TextKey& key) {
 void RootIndex::Build() {
     const int count = dictionary_.RootCount();
     builtCount_ = count;
+    // The first pass also notes how much of each root its predecessor
+    // shares (kSame: all of it, the same text), so that the second pass
+    // compares no texts.
+    constexpr std::uint8_t kSame = 255;
+    static_assert(util::RootText::ByteCapacity < kSame);
+    std::vector<std::uint8_t> sharedWithBefore(static_cast<std::size_t>(count));
     std::size_t nodes = 1;
     std::size_t texts = 0;
     std::string_view before;
     for (int position = 1; position <= count; ++position) {
         const std::string_view root = dictionary_.At(position).Root.View();
-        if (position > 1 && root == before) continue;
-        if (position > 1 && util::CompareBytes(before, root) > 0) return;  // out of order: the index stands aside
-        nodes += root.size() - CommonLength(before, root);
+        const std::size_t shared = CommonLength(before, root);
+        if (position > 1 && shared == before.size() && shared == root.size()) {
+            sharedWithBefore[static_cast<std::size_t>(position - 1)] = kSame;
+            continue;
+        }
+        // Out of order (the text sorts before its predecessor): the index stands aside.
+        if (position > 1 && shared < before.size() &&
+            (shared == root.size() ||
+             static_cast<unsigned char>(root[shared]) < static_cast<unsigned char>(before[shared])))
+            return;
+        sharedWithBefore[static_cast<std::size_t>(position - 1)] = static_cast<std::uint8_t>(shared);
+        nodes += root.size() - shared;
         ++texts;
         before = root;
     }
@@ -129,7 +144,8 @@ void RootIndex::Build() {
         node.FirstChild = static_cast<std::uint32_t>(written);
         node.Children = static_cast<std::uint16_t>(closed.size() - from);
         node.Longer = node.Children != 0;
-        for (std::size_t child = from; child < closed.size(); ++child, ++written) {
+        const std::size_t end = closed.size();
+        for (std::size_t child = from; child < end; ++child, ++written) {
             facts[written] = closed[child].Facts;
             bytes[written] = closed[child].Byte;
         }
@@ -140,19 +156,18 @@ void RootIndex::Build() {
         writeChildren(at);
         closed.push_back({open[at], openByte[at]});
     };
-    before = {};
     for (int first = 1; first <= count;) {
         const std::string_view root = dictionary_.At(first).Root.View();
         int last = first;
-        while (last < count && dictionary_.At(last + 1).Root == root) ++last;
-        for (const std::size_t shared = CommonLength(before, root); depth > shared; --depth) close(depth);
+        while (last < count && sharedWithBefore[static_cast<std::size_t>(last)] == kSame) ++last;
+        for (const std::size_t shared = sharedWithBefore[static_cast<std::size_t>(first - 1)]; depth > shared; --depth)
+            close(depth);
         for (; depth < root.size(); ++depth) {
             open[depth + 1] = NodeFacts{};
             openByte[depth + 1] = static_cast<unsigned char>(root[depth]);
             childrenFrom[depth + 1] = closed.size();
         }
         AddRoots(first, last, open[depth]);
-        before = root;
         first = last + 1;
     }
     for (; depth > 0; --depth) close(depth);

@@ -184,10 +184,18 @@ TEST(RootIndex, OneLetterRootsWrittenSeveralTimes) {
 // A table whose roots break the byte order is searched as it is: the index
 // stands aside, and also once the table has grown after it was built.
 TEST(RootIndex, StandsAsideForATableOutOfOrderOrGrown) {
-    RootDictionary unordered;
-    unordered.Append(RootEntry{"hund", "dog", 1});
-    unordered.Append(RootEntry{"birt", "bird", 1});
-    EXPECT_FALSE(RootIndex(unordered).Active());
+    // A later text before an earlier one, a text before its own beginning,
+    // a text come back after others, and the disorder only at the end.
+    for (const std::vector<std::string>& roots : std::vector<std::vector<std::string>>{
+             {"hund", "birt"}, {"birto", "birt"}, {"a", "a", "b", "a"}, {"a", "ab", "abc", "abc", "abb"}}) {
+        RootDictionary unordered;
+        for (const std::string& root : roots) unordered.Append(RootEntry{root, "t", 1});
+        EXPECT_FALSE(RootIndex(unordered).Active()) << roots.back();
+    }
+    // In order, with texts written several times and each one's beginnings.
+    RootDictionary sorted;
+    for (const std::string root : {"a", "a", "ab", "abc", "abc", "abd", "b"}) sorted.Append(RootEntry{root, "t", 1});
+    EXPECT_TRUE(RootIndex(sorted).Active());
 
     RootDictionary ordered;
     ordered.Append(RootEntry{"birt", "bird", 1});
