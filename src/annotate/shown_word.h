@@ -56,7 +56,8 @@ public:
 
     // The kept word, or null; valid until the next Add.
     const ShownWord* Find(std::string_view word) const { return map_.Find(word); }
-    // Keeps a word not kept yet, emptying the store first when it is full.
+    // Keeps a word not kept yet, dropping the older half of the store first
+    // when the younger is full.
     void Add(std::string_view word, ShownWord&& shown) {
         const std::size_t bytes = util::BoundedMap<ShownWord>::EntryOverhead() + util::HeapBytesOfText(word.size()) +
                                   util::HeapBytes(shown.Analysis) + util::HeapBytes(shown.Form) +

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The store of shown words: a stored word is found with what it shows, an
-// unseen or merely similar one is not, and a full store empties itself
+// unseen or merely similar one is not, and a full store drops its older half
 // instead of growing.
 #include "annotate/shown_word.h"
 
@@ -44,37 +44,44 @@ TEST(ShownWordsTest, FindsOnlyTheWordStored) {
     EXPECT_EQ(recent.Find("Hund"), nullptr);
 }
 
-TEST(ShownWordsTest, EmptiesItselfWhenFull) {
+// Full, the store drops the half found less often since its last drop.
+TEST(ShownWordsTest, DropsOneHalfWhenFull) {
     ShownWords recent;
     for (std::size_t i = 0; i < ShownWords::WordCapacity; ++i) recent.Add("w" + std::to_string(i), Shown("x", 2, 1, true, ""));
-    EXPECT_NE(recent.Find("w0"), nullptr);
+    const std::string lastOfOlder = "w" + std::to_string(ShownWords::WordCapacity / 2 - 1);
     const std::string last = "w" + std::to_string(ShownWords::WordCapacity - 1);
+    EXPECT_NE(recent.Find("w0"), nullptr);
+    EXPECT_NE(recent.Find(last), nullptr);
     EXPECT_NE(recent.Find(last), nullptr);
     recent.Add("one more", Shown("y", 8, 1, true, ""));
     EXPECT_EQ(recent.Find("w0"), nullptr);
-    EXPECT_EQ(recent.Find(last), nullptr);
+    EXPECT_EQ(recent.Find(lastOfOlder), nullptr);
+    EXPECT_NE(recent.Find("w" + std::to_string(ShownWords::WordCapacity / 2)), nullptr);
+    EXPECT_NE(recent.Find(last), nullptr);
     ASSERT_NE(recent.Find("one more"), nullptr);
     EXPECT_EQ(recent.Find("one more")->Analysis, "y");
+    EXPECT_EQ(recent.Size(), ShownWords::WordCapacity / 2 + 1);
 }
 
-TEST(ShownWordsTest, EmptiesItselfWhenItsEntriesReachTheByteBound) {
+TEST(ShownWordsTest, DropsOneHalfWhenItsEntriesReachTheByteBound) {
     ShownWords recent;
     const std::string wide(250, 'r');
     // Each record holds 750 bytes of text on the heap, and its record: the
     // store takes whole records up to the bound of their memory, long before
     // its bound of entries.
     const auto wordNumber = [&](std::size_t i) { return std::to_string(i) + wide.substr(std::to_string(i).size()); };
-    const std::string first = wordNumber(0);
-    std::size_t kept = 0;
-    for (; kept < ShownWords::WordCapacity; ++kept) {
-        recent.Add(wordNumber(kept), Shown(wide, 250, 250, false, wide));
-        if (recent.Find(first) == nullptr) break;
+    std::size_t most = 0;
+    std::size_t added = 0;
+    for (; added < ShownWords::WordCapacity; ++added) {
+        recent.Add(wordNumber(added), Shown(wide, 250, 250, false, wide));
+        if (recent.Size() < most) break;
+        most = recent.Size();
     }
-    ASSERT_LT(kept, ShownWords::WordCapacity);
-    EXPECT_LT(kept * 750, ShownWords::ByteCapacity);   // more than the texts is counted
-    EXPECT_GT(kept * 1500, ShownWords::ByteCapacity);  // not much more than what they hold
-    EXPECT_NE(recent.Find(wordNumber(kept)), nullptr);
-    EXPECT_EQ(recent.Size(), 1u);
+    ASSERT_LT(added, ShownWords::WordCapacity);
+    EXPECT_LT(most * 750, ShownWords::ByteCapacity);   // more than the texts is counted
+    EXPECT_GT(most * 1500, ShownWords::ByteCapacity);  // not much more than what they hold
+    EXPECT_NE(recent.Find(wordNumber(added)), nullptr);
+    EXPECT_EQ(recent.Size(), most / 2 + 1);  // one half, and the word that passed the other
 }
 
 // A capital letter in ASCII or one of the six accented ones in UTF-8.
