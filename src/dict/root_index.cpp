@@ -12,7 +12,8 @@ namespace morvelin::dict {
 
 namespace {
 
-constexpr std::uint8_t AnyUsage = 255;  // shares a bit with every loaded entry
+constexpr std::uint8_t AnyUsage = 255;
+static_assert(kMostRootCapacity <= 0xFFFF, "the shipped capacity of roots is always indexed");  // shares a bit with every loaded entry
 
 // The length of the common beginning of two texts.
 std::size_t CommonLength(std::string_view a, std::string_view b) {
@@ -115,6 +116,7 @@ void RootIndex::Build() {
     facts_.resize(nodes);
     childBytes_.resize(nodes);
     roots_.reserve(texts);
+    if (texts > kMostTexts) return;
     texts_.assign(TableSize(texts), 0);
     textMask_ = texts_.size() - 1;
     filter_.assign(std::max<std::size_t>(64, 2 * texts_.size()) / 64, 0);  // four bits a text, or more
@@ -245,7 +247,7 @@ void RootIndex::IndexText(const TextKey& key, std::uint32_t record) {
     const std::uint64_t hash = HashOf(key);
     std::size_t slot = static_cast<std::size_t>(hash) & textMask_;
     while (texts_[slot] != 0) slot = (slot + 1) & textMask_;
-    texts_[slot] = (hash & kTagMask) | record;
+    texts_[slot] = TagOf(hash) | record;
     const std::size_t bit = static_cast<std::size_t>(hash >> 16) & filterMask_;
     filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
 }
@@ -271,9 +273,9 @@ const RootEntry* RootIndex::FindExact(std::string_view text, std::uint8_t usage)
     const std::size_t bit = static_cast<std::size_t>(hash >> 16) & filterMask_;
     if (((filter_[bit / 64] >> (bit % 64)) & 1u) == 0) return nullptr;
     for (std::size_t slot = static_cast<std::size_t>(hash) & textMask_;; slot = (slot + 1) & textMask_) {
-        const std::uint64_t held = texts_[slot];
+        const std::uint32_t held = texts_[slot];
         if (held == 0) return nullptr;
-        if ((held & kTagMask) != (hash & kTagMask)) continue;
+        if ((held & kTagMask) != TagOf(hash)) continue;
         const RootRecord& found = roots_[(held & ~kTagMask) - 1];
         if (found.Low != key.Low || found.High != key.High || found.Size != key.Size) continue;
         if (key.Size > kKeyedBytes && found.Head->Root != text) continue;

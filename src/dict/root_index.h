@@ -115,7 +115,12 @@ private:
 
     static TextKey KeyOf(std::string_view text);
     static std::uint64_t HashOf(const TextKey& key);
-    static constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000u;
+    // A slot holds the top 16 bits of the text's hash (its tag) above 1 + the
+    // record's index: a table of more texts than the lower half can number
+    // is left to the binary search.
+    static constexpr std::uint32_t kTagMask = 0xFFFF0000u;
+    static constexpr std::size_t kMostTexts = 0xFFFF;
+    static std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) & kTagMask; }
 
     void Build();
     // Makes the root record of the entries first to last, written alike,
@@ -136,9 +141,9 @@ private:
 
     std::vector<RootRecord> roots_;     // in table order
     std::vector<Answers> others_;       // of the records whose answers are not all Head or none
-    // Open addressing over roots_: the upper half of the text's hash, and
-    // 1 + the record's index; 0 when empty.
-    std::vector<std::uint64_t> texts_;
+    // Open addressing over roots_: the tag of the text's hash above 1 + the
+    // record's index; 0 when empty.
+    std::vector<std::uint32_t> texts_;
     std::size_t textMask_ = 0;
     // A bit for each value of some other bits of the hash, set for the hash
     // of every text: a text whose bit is clear is no root, told by one word

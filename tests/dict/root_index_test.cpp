@@ -204,6 +204,21 @@ TEST(RootIndex, StandsAsideForATableOutOfOrderOrGrown) {
     ordered.Insert(RootEntry{"hund", "dog", 1});
     EXPECT_FALSE(index.Active());
 
+    // More texts than a slot can number: left to the binary search.
+    RootDictionary huge(70000);
+    for (int n = 0; n < 65536; ++n) {
+        std::string root(4, 'a');
+        for (int at = 3, rest = n; at >= 0; --at, rest /= 16) root[static_cast<std::size_t>(at)] = "abcdefghijklmnop"[rest % 16];
+        huge.Append(RootEntry{root, "t", 1});
+    }
+    EXPECT_FALSE(RootIndex(huge).Active());
+    RootDictionary fitting(70000);  // one fewer is indexed, its last text found
+    for (int position = 1; position <= 65535; ++position) fitting.Append(huge.At(position));
+    const RootIndex most(fitting);
+    ASSERT_TRUE(most.Active());
+    EXPECT_EQ(most.FindExact("pppo", 1), &fitting.At(65535));
+    EXPECT_EQ(most.FindExact("pppp", 1), nullptr);
+
     RootDictionary empty;
     const RootIndex none(empty);
     ASSERT_TRUE(none.Active());
