@@ -2,6 +2,9 @@
 // Reading root dictionary files line by line into the root table.
 #include "dict/root_loader.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -37,6 +40,31 @@ void ShowLengthWarning(platform::Console& console, platform::Msg lead, std::stri
                           static_cast<std::int32_t>(limit), console.Text(platform::Msg::Characters));
 }
 
+// The place of the first blank or tab in the line, its size when none. The
+// line is read eight bytes at a time: the lowest byte marked as equal to
+// either is the first (a borrow may mark a byte wrongly only above a byte
+// rightly marked), and it is lowest in memory order on a little-endian
+// machine; elsewhere, and for the last bytes, one byte at a time.
+std::size_t FirstBlankOrTab(std::string_view line) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    const auto bytesEqual = [](std::uint64_t word, unsigned char byte) {
+        const std::uint64_t x = word ^ (kOnes * byte);
+        return (x - kOnes) & ~x & kTops;
+    };
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + 8 <= line.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, line.data() + at, 8);
+            const std::uint64_t found = bytesEqual(word, ' ') | bytesEqual(word, '\t');
+            if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
+    return at;
+}
+
 // An entry line: the root part up to the first blank or tab (with its usage
 // mark), then the translation without indentation, end comment and trailing
 // blanks. A line without a blank or tab is a root without a translation
@@ -48,10 +76,7 @@ void ShowLengthWarning(platform::Console& console, platform::Msg lead, std::stri
 // order and never be found). The entry views the line, or `spelled` for a
 // root respelled.
 std::optional<RootEntry> ParseEntryLine(std::string_view line, util::Text& spelled, platform::Console& console) {
-    // The first blank or tab, found by a plain scan (a search for any of a
-    // set looks the set up for each byte).
-    std::size_t rootEnd = 0;
-    while (rootEnd < line.size() && line[rootEnd] != ' ' && line[rootEnd] != '\t') ++rootEnd;
+    const std::size_t rootEnd = FirstBlankOrTab(line);
     const int p = rootEnd < line.size() ? static_cast<int>(rootEnd) + 1 : 0;
     std::string_view rootPart = line.substr(0, rootEnd);
     // The x-spelling changes only letters beyond ASCII: a root part in ASCII

@@ -141,6 +141,10 @@ TEST_F(RootDictionaryTest, EntryLines) {
         {"Hund. Dog\r\n", {{"Hund", "Dog", 2}}, ""},                // case kept
         {"hund dog\r\n\x1akato cat\r\n", {{"hund", "dog", 1}}, ""}, // Ctrl-Z ends the file
         {a16 + " x\r\n", {{a16, "x", 1}}, ""},
+        // The root's end at each place of the first eight bytes and beyond.
+        {"abcdefg\tx\r\nabcdefgh y\r\nabcdefghi\tz\r\nabcdefghijk. w\r\n",
+         {{"abcdefg", "x", 1}, {"abcdefgh", "y", 1}, {"abcdefghi", "z", 1}, {"abcdefghijk", "w", 2}}, ""},
+        {"a\tb c\r\nab\x01\x7f\xff\x80" "cd dog\r\n", {{"a", "b c", 1}, {"ab\x01\x7f\xff\x80" "cd", "dog", 1}}, ""},
         {a16 + "q x\r\n", {{a16, "x", 1}}, RootWarning(a16 + "q")},
         {a16 + ". x\r\n", {{a16, "x", 2}}, RootWarning(a16 + ".")},  // mark counted, 16 letters kept
         {"hund " + t33 + "\r\n", {{"hund", t33.substr(0, 32), 1}}, TranslationWarning("hund")},
