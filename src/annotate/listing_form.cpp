@@ -11,14 +11,14 @@ ListingForm ListingFormOf(const analysis::Reading& reading, std::string_view wri
         const analysis::ReadingForm pieces = analysis::FormOf(reading);
         form.Recognised = !pieces.Stem.Empty();
         if (form.Recognised) {
-            form.Text = analysis::BracketedForm(pieces).View();
+            form.Text = std::string(analysis::BracketedForm(pieces).View());  // made at its size, not grown
             return form;
         }
     }
     if (written.size() + mark.Size() <= util::Text::Capacity) {
         util::Text text;
         text.Append(written).Append(mark);
-        form.Text = text.View();
+        form.Text = std::string(text.View());
     } else {
         form.Text.append(written).append(mark.View());
     }
