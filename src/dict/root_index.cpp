@@ -198,6 +198,24 @@ void RootIndex::IndexSecondLetters() {
 void RootIndex::AddRoots(int first, int last, NodeFacts& node) {
     const RootEntry& head = dictionary_.At(first);
     const TextKey key = KeyOf(head.Root.View());
+    RootRecord record;
+    record.Low = key.Low;
+    record.High = key.High;
+    record.Size = static_cast<std::uint8_t>(key.Size);
+    record.Head = &head;
+    // Nearly every text: one entry, of more than one letter. The exact
+    // lookup for usage u answers it when it shares a bit with u (bits 0 and
+    // 1 for the usages 1 and 2, bit 2 for 3), and the compound scan meets it
+    // first.
+    if (first == last && head.Root.Size() != 1) {
+        const unsigned shared = head.Usage & 3u;
+        record.HeadAnswers = static_cast<std::uint8_t>(shared | (shared != 0 ? 4u : 0u) | kScannedIsHead);
+        node.Usage = static_cast<std::uint8_t>(node.Usage | head.Usage);
+        roots_.push_back(record);
+        node.Root = static_cast<std::uint32_t>(roots_.size());
+        IndexText(key, static_cast<std::uint32_t>(roots_.size()));
+        return;
+    }
     Answers answers;
     for (int position = first; position <= last; ++position)
         node.Usage = static_cast<std::uint8_t>(node.Usage | dictionary_.At(position).Usage);
@@ -223,11 +241,6 @@ void RootIndex::AddRoots(int first, int last, NodeFacts& node) {
         else if (start > 1 && dictionary_.At(start).Root.StartsWith(head.Root)) --start;
         answers.Scanned = start <= last ? &dictionary_.At(std::max(start, first)) : nullptr;
     }
-    RootRecord record;
-    record.Low = key.Low;
-    record.High = key.High;
-    record.Size = static_cast<std::uint8_t>(key.Size);
-    record.Head = &head;
     bool allHeadOrNone = answers.Scanned == nullptr || answers.Scanned == &head;
     if (answers.Scanned == &head) record.HeadAnswers |= kScannedIsHead;
     for (std::size_t usage = 0; usage < 3; ++usage) {
