@@ -79,8 +79,9 @@ std::int32_t RootDictionary::Find(std::string_view root, std::uint8_t usage) con
 const RootEntry* RootDictionary::Store(const RootEntry& entry) {
     if (storage_.empty() || storage_.back().size() == kBlockSize) storage_.emplace_back().reserve(kBlockSize);
     RootEntry& record = storage_.back().emplace_back();
-    record.Root = entry.Root.CopiedTo(texts_.Store(entry.Root).data());
-    record.Translation = entry.Translation.CopiedTo(texts_.Store(entry.Translation).data());
+    const auto [root, translation] = texts_.StorePair(entry.Root.View(), entry.Translation.View());
+    record.Root = entry.Root.CopiedTo(root.data());
+    record.Translation = entry.Translation.CopiedTo(translation.data());
     record.Usage = entry.Usage;
     return &record;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morvelin::util {
@@ -28,6 +29,29 @@ TEST(TextArenaTest, CopiesStayValidAcrossBlocks) {
     for (std::size_t i = 0; i < originals.size(); ++i) {
         ASSERT_EQ(copies[i], originals[i]) << i;
         EXPECT_NE(copies[i].data(), originals[i].data());
+    }
+}
+
+// Pairs side by side, across block ends, with an empty or an outsized
+// member, between single texts.
+TEST(TextArenaTest, PairsStayValidAcrossBlocks) {
+    TextArena arena;
+    std::vector<std::pair<std::string, std::string>> originals;
+    std::vector<std::pair<std::string_view, std::string_view>> copies;
+    for (int i = 0; i < 8000; ++i) {
+        std::pair<std::string, std::string> texts{"root" + std::to_string(i), "gloss of " + std::to_string(i)};
+        if (i % 7 == 3) texts.first.clear();
+        if (i % 11 == 5) texts.second.clear();
+        if (i % 3000 == 20) texts.second.assign(70000, 'g');
+        originals.push_back(texts);
+        copies.push_back(arena.StorePair(texts.first, texts.second));
+        arena.Store("between");
+    }
+    for (std::size_t i = 0; i < originals.size(); ++i) {
+        ASSERT_EQ(copies[i].first, originals[i].first) << i;
+        ASSERT_EQ(copies[i].second, originals[i].second) << i;
+        EXPECT_EQ(copies[i].first.empty(), copies[i].first.data() == nullptr) << i;
+        EXPECT_EQ(copies[i].second.empty(), copies[i].second.data() == nullptr) << i;
     }
 }
 
