@@ -39,6 +39,7 @@ void RootDictionary::Insert(const RootEntry& entry) {
 
 void RootDictionary::Hold(const RootEntry& entry) {
     StopWhenFull(held_.size() + 1);
+    if (held_.empty()) held_.reserve(capacity_ - entries_.size());
     held_.push_back(Store(entry));
 }
 
@@ -55,15 +56,20 @@ const RootEntry* RootDictionary::MergeHeld() {
         beforeDisorder = *(broken - 1);
         std::stable_sort(held_.begin(), held_.end(), before);
     }
-    std::vector<const RootEntry*> merged;
-    merged.reserve(entries_.size() + held_.size());
-    std::size_t old = 0;
+    // Merged in place: the table's entries move to the end of the grown
+    // order, and the merge writes from the front, never past what it has
+    // still to read; once every held entry is placed, the rest stand where
+    // they belong.
+    const std::size_t oldCount = entries_.size();
+    const std::size_t total = oldCount + held_.size();
+    entries_.resize(total);
+    std::move_backward(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(oldCount), entries_.end());
+    std::size_t old = held_.size();
+    std::size_t out = 0;
     for (const RootEntry* entry : held_) {
-        while (old < entries_.size() && CompareRootEntries(*entries_[old], *entry) <= 0) merged.push_back(entries_[old++]);
-        merged.push_back(entry);
+        while (old < total && CompareRootEntries(*entries_[old], *entry) <= 0) entries_[out++] = entries_[old++];
+        entries_[out++] = entry;
     }
-    merged.insert(merged.end(), entries_.begin() + static_cast<std::ptrdiff_t>(old), entries_.end());
-    entries_ = std::move(merged);
     held_.clear();
     return beforeDisorder;
 }

@@ -47,9 +47,13 @@ int CompareRootEntries(const RootEntry& a, const RootEntry& b);
 
 class RootDictionary {
 public:
-    // A table of at most capacity entries; the records are allocated as they
-    // come, so a large capacity costs nothing until it is used.
-    explicit RootDictionary(std::size_t capacity = kDefaultRootCapacity) : capacity_(capacity) {}
+    // A table of at most capacity entries. The records are allocated as they
+    // come; the order has room for the capacity from the start, so that it
+    // is never moved while it grows, and its room never used is never
+    // touched: a large capacity costs nothing until it is used.
+    explicit RootDictionary(std::size_t capacity = kDefaultRootCapacity) : capacity_(capacity) {
+        entries_.reserve(capacity_);
+    }
     RootDictionary(RootDictionary&&) = default;  // the records stay where they are
     RootDictionary& operator=(RootDictionary&&) = default;
     RootDictionary(const RootDictionary&) = delete;
