@@ -3,6 +3,8 @@
 // within a line's capacity, or the word with its mark.
 #include "annotate/listing_form.h"
 
+#include <algorithm>
+
 namespace morvelin::annotate {
 
 ListingForm ListingFormOf(const analysis::Reading& reading, std::string_view written, const util::MarkText& mark) {
@@ -11,7 +13,17 @@ ListingForm ListingFormOf(const analysis::Reading& reading, std::string_view wri
         const analysis::ReadingForm pieces = analysis::FormOf(reading);
         form.Recognised = !pieces.Stem.Empty();
         if (form.Recognised) {
-            form.Text = std::string(analysis::BracketedForm(pieces).View());  // made at its size, not grown
+            const std::size_t size = pieces.Prefixes.Size() + pieces.Stem.Size() + pieces.Suffixes.Size() + 2;
+            if (size > util::Text::Capacity) {
+                form.Text = std::string(analysis::BracketedForm(pieces).View());  // cut to a line
+                return form;
+            }
+            // Within a line nothing is cut: the pieces go straight into the text, made at its size.
+            form.Text.assign(size, '[');
+            char* out = std::copy_n(pieces.Prefixes.View().data(), pieces.Prefixes.Size(), form.Text.data()) + 1;
+            out = std::copy_n(pieces.Stem.View().data(), pieces.Stem.Size(), out);
+            *out++ = ']';
+            std::copy_n(pieces.Suffixes.View().data(), pieces.Suffixes.Size(), out);
             return form;
         }
     }

@@ -45,6 +45,9 @@ TEST(Utf8Test, WidthsCountCharactersOfValidUtf8AndBytesOfTheRest) {
     EXPECT_EQ(TextWidth("[собака]-o"), 10u);
     EXPECT_EQ(TextWidth("\x8f\xe0\xa8"), 3u);  // not UTF-8: bytes
     EXPECT_EQ(TextWidth("abc"), 3u);
+    EXPECT_EQ(TextWidth("[кот~€]-et-o"), 12u);         // ASCII between characters of two and three bytes
+    EXPECT_EQ(TextWidth("[собака]-o\xd0"), 17u);      // a cut character at the end: the bytes
+    EXPECT_EQ(TextWidth("[соб\xbf]-o"), 11u);         // a stray continuation byte
 }
 
 TEST(Utf8Test, CutsNeverSplitACharacter) {
