@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "util/blanks.h"
+#include "util/byte_words.h"
 #include "util/letters.h"
 #include "util/utf8.h"
 
@@ -46,18 +47,12 @@ void ShowLengthWarning(platform::Console& console, platform::Msg lead, std::stri
 // rightly marked), and it is lowest in memory order on a little-endian
 // machine; elsewhere, and for the last bytes, one byte at a time.
 std::size_t FirstBlankOrTab(std::string_view line) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kTops = 0x8080808080808080u;
-    const auto bytesEqual = [](std::uint64_t word, unsigned char byte) {
-        const std::uint64_t x = word ^ (kOnes * byte);
-        return (x - kOnes) & ~x & kTops;
-    };
     std::size_t at = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; at + 8 <= line.size(); at += 8) {
             std::uint64_t word;
             std::memcpy(&word, line.data() + at, 8);
-            const std::uint64_t found = bytesEqual(word, ' ') | bytesEqual(word, '\t');
+            const std::uint64_t found = util::BytesEqual(word, ' ') | util::BytesEqual(word, '\t');
             if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
         }
     }

@@ -16,6 +16,7 @@
 
 #include "platform/io_error.h"
 #include "platform/process.h"
+#include "util/byte_words.h"
 #include "util/utf8.h"
 
 namespace morvelin::platform {
@@ -38,14 +39,9 @@ constexpr std::array<bool, 256> kEndsLine = [] {
 // holds one (a byte below c makes w - c... borrow into its top bit, when the
 // byte itself has none; a byte equal to c makes (w ^ c...) - 0x01... borrow).
 std::size_t LineRunLength(const char* start, std::size_t available) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kTops = 0x8080808080808080u;
-    // The top bit of each byte equal to `byte`; a byte above the lowest one
-    // so marked may be marked wrongly (a borrow), the lowest never is.
-    const auto bytesEqual = [](std::uint64_t word, unsigned char byte) {
-        const std::uint64_t x = word ^ (kOnes * byte);
-        return (x - kOnes) & ~x & kTops;
-    };
+    using util::BytesEqual;
+    constexpr std::uint64_t kOnes = util::kByteOnes;
+    constexpr std::uint64_t kTops = util::kByteTops;
     std::size_t length = 0;
     for (; length + 8 <= available; length += 8) {
         std::uint64_t word;
@@ -54,7 +50,7 @@ std::size_t LineRunLength(const char* start, std::size_t available) {
         // (nearly every one) is passed after a single test.
         if (((word - kOnes * 0x20) & ~word & kTops) == 0) continue;
         const std::uint64_t ends =
-            bytesEqual(word, CarriageReturn) | bytesEqual(word, LineFeed) | bytesEqual(word, CtrlZ);
+            BytesEqual(word, CarriageReturn) | BytesEqual(word, LineFeed) | BytesEqual(word, CtrlZ);
         if (ends == 0) continue;
         // In memory order the first byte is the lowest on a little-endian
         // machine; elsewhere the bytes of the word are looked at one by one.
