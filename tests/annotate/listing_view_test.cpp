@@ -22,39 +22,43 @@ struct Case {
     std::string analysis;
 };
 
-// The word written three times (the last two from what the first kept), then
-// flushed: the listing.
-std::string ThroughView(const Case& c) {
+// The listing that `write` makes into a file of its own, wrapped at 1000
+// columns.
+template <typename Write>
+std::string ListingOf(Write write) {
     ScratchDir dir;
     TextFile listing;
     EXPECT_EQ(listing.CreateForWriting(dir.File("listing")), 0);
     AnnotateSettings settings;
     settings.WrapColumn = 1000;
-    ListingView view(settings, listing);
-    ShownWord shown;
-    shown.Analysis = c.analysis;
-    shown.WordWidth = static_cast<std::int64_t>(morvelin::util::TextWidth(c.word));
-    shown.AnalysisWidth = static_cast<std::int64_t>(morvelin::util::TextWidth(c.analysis));
-    for (int i = 0; i < 3; ++i) view.Word(1, c.word, shown);
-    view.EndPiece(true);
+    write(settings, listing);
     listing.Close();
     return dir.Read("listing");
 }
 
+// The word written three times (the last two from what the first kept), then
+// flushed: the listing.
+std::string ThroughView(const Case& c) {
+    return ListingOf([&](const AnnotateSettings& settings, TextFile& listing) {
+        ListingView view(settings, listing);
+        ShownWord shown;
+        shown.Analysis = c.analysis;
+        shown.WordWidth = static_cast<std::int64_t>(morvelin::util::TextWidth(c.word));
+        shown.AnalysisWidth = static_cast<std::int64_t>(morvelin::util::TextWidth(c.analysis));
+        for (int i = 0; i < 3; ++i) view.Word(1, c.word, shown);
+        view.EndPiece(true);
+    });
+}
+
 // The same through the line pair's own padding.
 std::string ThroughPair(const Case& c) {
-    ScratchDir dir;
-    TextFile listing;
-    EXPECT_EQ(listing.CreateForWriting(dir.File("listing")), 0);
-    AnnotateSettings settings;
-    settings.WrapColumn = 1000;
-    LinePair pair(settings, listing);
-    const auto wordWidth = static_cast<std::int64_t>(morvelin::util::TextWidth(c.word));
-    const auto analysisWidth = static_cast<std::int64_t>(morvelin::util::TextWidth(c.analysis));
-    for (int i = 0; i < 3; ++i) pair.AppendWord(c.word, wordWidth, c.analysis, analysisWidth);
-    pair.FlushLinePair();
-    listing.Close();
-    return dir.Read("listing");
+    return ListingOf([&](const AnnotateSettings& settings, TextFile& listing) {
+        LinePair pair(settings, listing);
+        const auto wordWidth = static_cast<std::int64_t>(morvelin::util::TextWidth(c.word));
+        const auto analysisWidth = static_cast<std::int64_t>(morvelin::util::TextWidth(c.analysis));
+        for (int i = 0; i < 3; ++i) pair.AppendWord(c.word, wordWidth, c.analysis, analysisWidth);
+        pair.FlushLinePair();
+    });
 }
 
 TEST(ListingView, WritesTheKeptPairAsTheLinePairPadsIt) {
